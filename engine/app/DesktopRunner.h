@@ -1,0 +1,41 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+union SDL_Event;
+struct SDL_Renderer;
+struct SDL_Window;
+
+namespace engine {
+
+struct DesktopOptions {
+    std::string title = "Car Wash";
+    // The logical screen, fixed for the run: resizing the window scales it with letterboxing.
+    int width = 1280;
+    int height = 720;
+    bool fullscreen = false;
+    bool vsync = true;
+    long maxFrames = 0;  // 0: until quit
+};
+
+// Plays the game in an SDL window: mouse as finger 0, touch screens as further fingers.
+class DesktopRunner {
+public:
+    // False (with the reason logged) when no display can be opened.
+    static bool DisplayAvailable();
+    int Run(const DesktopOptions& options);
+
+private:
+    void HandleEvent(const SDL_Event& e);
+    void HandlePointer(const SDL_Event& e);
+    int FingerFor(long long sdlFinger, bool create);
+
+    SDL_Window* m_window = nullptr;
+    SDL_Renderer* m_renderer = nullptr;
+    bool m_quit = false;
+    std::map<long long, int> m_fingers;
+    int m_nextFinger = 1;  // 0 is the mouse
+};
+
+}  // namespace engine

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/core/Vector3.h"
+
+namespace engine {
+
+struct Ray {
+    Vector3 origin;
+    Vector3 direction{0.0f, 0.0f, 1.0f};
+    constexpr Vector3 GetPoint(float distance) const { return origin + direction * distance; }
+};
+
+}  // namespace engine
