@@ -1,6 +1,7 @@
 #include "engine/app/DesktopRunner.h"
 
 #include "engine/app/FrameLoop.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
@@ -72,6 +73,7 @@ int DesktopRunner::Run(const DesktopOptions& options) {
             if (!options.vsync) SDL_Delay(1);
         }
         FrameLoop::Shutdown();
+        AudioSystem::Close();
     }
     SDL_DestroyRenderer(m_renderer);
     SDL_DestroyWindow(m_window);

@@ -1,5 +1,6 @@
 #include "engine/app/FrameLoop.h"
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -16,6 +17,7 @@ constexpr int kMaxFixedStepsPerFrame = 5;  // a long stall must not snowball int
 void FrameLoop::Step(double unscaledDelta, double realtime) {
     Input::BeginFrame(static_cast<float>(unscaledDelta));
     Time::BeginFrame(unscaledDelta, realtime);
+    AudioSystem::Update(static_cast<float>(unscaledDelta));
     MainThreadQueue::RunPending();
     FixedSteps();
     Lifecycle::Update();

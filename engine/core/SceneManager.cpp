@@ -141,7 +141,6 @@ void SceneManager::Shutdown() {
     UnloadScene(g_active);
     UnloadScene(g_persistent);
     g_pendingDestroy.clear();
-    g_registry.clear();
 }
 
 }  // namespace engine

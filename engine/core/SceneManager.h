@@ -34,7 +34,7 @@ public:
     static std::vector<Component*> AllComponents();
     static void MoveToPersistent(GameObject* root);
 
-    // Destroys every scene and forgets the registrations (program exit, and between tests).
+    // Destroys every scene; the registrations stay, as a build's scene list does.
     static void Shutdown();
 
 private:

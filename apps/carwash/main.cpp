@@ -1,0 +1,59 @@
+#include "CommandLine.h"
+
+#include "engine/app/DesktopRunner.h"
+#include "engine/app/HeadlessRunner.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/platform/Application.h"
+#include "engine/render/Font.h"
+#include "game/scenes/gamescene/GameScene.h"
+
+#include <cstdio>
+
+namespace {
+
+void SetUpPackage(const carwash::CommandLine& cl) {
+    engine::Application::SetDataPath(cl.assets.empty() ? CARWASH_ASSET_DIR : cl.assets);
+    engine::Font::SetDefaultPath(engine::Application::dataPath() + "/Fonts/DejaVuSans-Bold.ttf");
+    game::GameScene::Register();
+}
+
+int RunHeadless(const carwash::CommandLine& cl, int width, int height) {
+    engine::HeadlessRunner runner(width, height);
+    engine::SceneManager::LoadScene(game::GameScene::kBuildIndex);
+    for (long i = 0; i < cl.frames && !engine::Application::IsQuitRequested(); ++i) runner.Step();
+    if (!cl.screenshot.empty()) {
+        if (!runner.Screenshot(cl.screenshot)) return 1;
+        engine::Log::Info("Screenshot after {} frames written to {}", runner.frame(), cl.screenshot);
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string error;
+    const auto cl = carwash::CommandLine::Parse(argc, argv, error);
+    if (!cl || cl->help) {
+        if (!cl) std::fprintf(stderr, "carwash: %s\n", error.c_str());
+        std::fputs(carwash::CommandLine::Usage(), cl ? stdout : stderr);
+        return cl ? 0 : 2;
+    }
+    SetUpPackage(*cl);
+    const auto [width, height] = *cl->ScreenSize();
+    if (cl->headless) return RunHeadless(*cl, width, height);
+
+    if (!engine::DesktopRunner::DisplayAvailable()) {
+        std::fputs("carwash: no display is available. Run it headless instead, for example:\n"
+                   "  carwash --headless --frames 300 --screenshot shot.png\n",
+                   stderr);
+        return 1;
+    }
+    engine::SceneManager::LoadScene(game::GameScene::kBuildIndex);
+    engine::DesktopOptions options;
+    options.width = width;
+    options.height = height;
+    options.fullscreen = cl->fullscreen;
+    options.vsync = cl->vsync;
+    return engine::DesktopRunner().Run(options);
+}

@@ -1,0 +1,74 @@
+#include "game/scenes/placeholder/Placeholder_General.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextRenderer.h"
+#include "engine/render/Texture2D.h"
+
+namespace game {
+namespace {
+
+// Layout, world units (the screen is 2 high).
+constexpr float kBackgroundSize = 8.0f;
+constexpr float kTitleHeight = 0.22f;
+constexpr float kHintHeight = 0.08f;
+constexpr float kHintY = -0.6f;
+
+std::shared_ptr<engine::Sprite> BackgroundSprite(engine::Color c) {
+    auto texture = std::make_shared<engine::Texture2D>(8, 8);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) {
+            // A soft vertical gradient, lighter at the top.
+            const float k = 0.85f + 0.15f * static_cast<float>(y) / 7.0f;
+            texture->SetPixel(x, y, {c.r * k, c.g * k, c.b * k, 1.0f});
+        }
+    texture->Apply();
+    return engine::Sprite::Create(texture, engine::Rect(0, 0, 8, 8), {0.5f, 0.5f}, 8.0f / kBackgroundSize);
+}
+
+void AddText(engine::GameObject* level, const std::string& text, float height, float y) {
+    engine::GameObject* go = engine::GameObject::Create(text, level->transform());
+    go->transform()->SetLocalPosition({0.0f, y, -0.1f});
+    go->AddComponent<engine::TextRenderer>([&](engine::TextRenderer& t) {
+        t.SetText(text);
+        t.SetLineHeight(height);
+        t.SetColor(engine::Color::white());
+        t.SetSortingOrder(1);
+    });
+}
+
+}  // namespace
+
+LevelTemplate Placeholder_General::MakeTemplate(const std::string& title, LEVEL_TYPE current, LEVEL_TYPE prev, LEVEL_TYPE next,
+                                                engine::Color background) {
+    LevelTemplate t;
+    t.name = title;
+    t.curentLevel = current;
+    t.build = [=] {
+        engine::GameObject* level = engine::GameObject::Create(title, nullptr, false);
+        level->AddComponent<Placeholder_General>([&](Placeholder_General& c) {
+            c.curentLevel = current;
+            c.prevLevel = prev;
+            c.nextLevel = next;
+        });
+        engine::GameObject* bg = engine::GameObject::Create("Background", level->transform());
+        bg->AddComponent<engine::SpriteRenderer>([&](engine::SpriteRenderer& sr) { sr.SetSprite(BackgroundSprite(background)); });
+        AddText(level, title, kTitleHeight, 0.0f);
+        AddText(level, "tap to go on", kHintHeight, kHintY);
+        return level;
+    };
+    return t;
+}
+
+void Placeholder_General::Update() {
+    if (!m_started || levelToLoad != LEVEL_TYPE::None) return;
+    for (const engine::Touch& touch : engine::Input::touches())
+        if (touch.phase == engine::TouchPhase::Began) {
+            OnLevelComplete();
+            return;
+        }
+    if (engine::Input::GetKeyDown("escape") || engine::Input::GetKeyDown("ac back")) OnBack();
+}
+
+}  // namespace game

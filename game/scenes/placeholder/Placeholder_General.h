@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/render/Color.h"
+#include "game/shell/GameMainClass.h"
+#include "game/shell/LevelTemplate.h"
+
+#include <string>
+
+namespace game {
+
+// A level that shows a coloured background with its name and completes on a tap, standing in for a
+// level whose scene is not built yet so the whole chain of levels can be played.
+class Placeholder_General : public GameMainClass {
+public:
+    // A template of that level with its place in the chain.
+    static LevelTemplate MakeTemplate(const std::string& title, LEVEL_TYPE current, LEVEL_TYPE prev, LEVEL_TYPE next, engine::Color background);
+
+    void Update() override;
+    void OnSceneStart() override { m_started = true; }
+
+private:
+    bool m_started = false;
+};
+
+}  // namespace game

@@ -1,0 +1,80 @@
+#include "game/shell/CameraFadeController.h"
+
+#include "engine/tween/Tween.h"
+
+namespace game {
+
+void CameraFadeController::Awake() {
+    instance = this;
+    OnColorUpdate(1.0f);  // the game scene starts covered; the first level uncovers it
+}
+
+CameraFadeController::~CameraFadeController() {
+    if (instance == this) instance = nullptr;
+}
+
+void CameraFadeController::CameraFadeIn(ICameraFade* receiver, float delay) {
+    eventReceiver = receiver;
+    UpdateColor(1.0f, delay);
+}
+
+void CameraFadeController::CameraFadeOut(ICameraFade* receiver) {
+    eventReceiver = receiver;
+    UpdateColor(0.0f, 0.0f);
+}
+
+void CameraFadeController::CameraFadeIn(engine::GameObject* target, const std::string& method) {
+    oncompletetarget = target;
+    oncomplete = method;
+    UpdateColor(1.0f, 0.0f);
+}
+
+void CameraFadeController::CameraFadeOut(engine::GameObject* target, const std::string& method) {
+    oncompletetarget = target;
+    oncomplete = method;
+    UpdateColor(0.0f, 0.0f);
+}
+
+void CameraFadeController::CameraFadeIn() { CameraFadeIn(nullptr, ""); }
+
+void CameraFadeController::CameraFadeOut() { CameraFadeOut(nullptr, ""); }
+
+void CameraFadeController::OnColorUpdate(float val) {
+    if (!selfSprite) return;
+    engine::Color c = selfSprite->color();
+    c.a = val;
+    selfSprite->SetColor(c);
+}
+
+void CameraFadeController::UpdateColor(float to, float delay) {
+    if (selfSprite && !selfSprite->enabled()) selfSprite->SetEnabled(true);
+    engine::Tween::Stop(gameObject());  // a new fade replaces the running one, whose receiver is forgotten
+    isFadeInProgress = true;
+    engine::TweenParams p;
+    p.type = engine::TweenType::Value;
+    p.time = timeCameraFade;
+    p.delay = delay;
+    p.fromValue = selfSprite ? selfSprite->color().a : 0.0f;
+    p.toValue = to;
+    p.ease = engine::EaseType::linear;
+    p.ignoreTimeScale = true;
+    p.onUpdate = [this](float v) { OnColorUpdate(v); };
+    p.onComplete = [this] { OnColorComplete(); };
+    engine::Tween::Start(gameObject(), p);
+}
+
+void CameraFadeController::OnColorComplete() {
+    isFadeInProgress = false;
+    if (engine::GameObject* target = oncompletetarget.get(); target != nullptr && !oncomplete.empty()) target->SendMessage(oncomplete);
+    ICameraFade* receiver = eventReceiver.get();
+    if (receiver == nullptr) return;
+    eventReceiver = nullptr;
+    if (selfSprite && selfSprite->color().a == 0.0f) {
+        selfSprite->SetEnabled(false);
+        receiver->OnCameraFadeOutComplete();
+    } else {
+        receiver->OnCameraFadeInComplete();
+    }
+}
+
+}  // namespace game
