@@ -12,6 +12,7 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 namespace {
@@ -71,35 +72,41 @@ void SceneRenderer::RenderCamera(const Camera& camera, const std::vector<Rendere
     for (const Renderer* r : m_visible) Draw(camera, *r);
 }
 
+// Quads go out as rotated, scaled copies rather than as triangles: SDL's blitters are many times
+// faster than its triangle rasteriser in the software renderer, and equal on a GPU.
 void SceneRenderer::Draw(const Camera& camera, const Renderer& renderer) {
     const Sprite* sprite = renderer.drawSprite();
     Texture2D* texture = sprite->texture().get();
     if (texture == nullptr) return;
-    SDL_Texture* sdlTexture = Upload(*texture);
-    if (sdlTexture == nullptr) return;
 
     const auto corners = renderer.LocalCorners();
     const Rect viewportPx = camera.pixelRect();
-    const Rect uv = sprite->rect();
-    const float tw = static_cast<float>(texture->width()), th = static_cast<float>(texture->height());
-    const float u0 = uv.x / tw, u1 = (uv.x + uv.width) / tw;
-    const float v0 = 1.0f - uv.y / th, v1 = 1.0f - (uv.y + uv.height) / th;  // rows run from the top
-    const float uvs[4][2] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
-    const SDL_Color tint = ToSdl(renderer.color());
+    auto toViewport = [&](const Vector3& local) {
+        const Vector3 screen = camera.WorldToScreenPoint(renderer.transform()->TransformPoint(local));
+        return Vector2{screen.x - viewportPx.x, viewportPx.height - (screen.y - viewportPx.y)};  // rows run down
+    };
+    const Vector2 bl = toViewport(corners[0]), br = toViewport(corners[1]), tl = toViewport(corners[3]);
+    const Vector2 across = br - bl, up = tl - bl;
+    const float w = across.magnitude(), h = up.magnitude();
+    if (w < 0.01f || h < 0.01f) return;
+    const Vector2 centre = (br + tl) * 0.5f;
+    const float reach = (w + h) * 0.5f;
+    if (centre.x + reach < 0 || centre.y + reach < 0 || centre.x - reach > viewportPx.width || centre.y - reach > viewportPx.height) return;
 
-    SDL_Vertex vertices[4];
-    float minX = 1e30f, maxX = -1e30f, minY = 1e30f, maxY = -1e30f;
-    for (int i = 0; i < 4; ++i) {
-        const Vector3 world = renderer.transform()->TransformPoint(corners[static_cast<std::size_t>(i)]);
-        const Vector3 screen = camera.WorldToScreenPoint(world);
-        const float x = screen.x - viewportPx.x;
-        const float y = viewportPx.height - (screen.y - viewportPx.y);
-        vertices[i] = SDL_Vertex{{x, y}, tint, {uvs[i][0], uvs[i][1]}};
-        minX = std::min(minX, x), maxX = std::max(maxX, x), minY = std::min(minY, y), maxY = std::max(maxY, y);
-    }
-    if (maxX < 0 || maxY < 0 || minX > viewportPx.width || minY > viewportPx.height) return;  // off screen
-    static const int indices[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(m_renderer, sdlTexture, vertices, 4, indices, 6);
+    SDL_Texture* sdlTexture = Upload(*texture);
+    if (sdlTexture == nullptr) return;
+    // With rows running down, an unmirrored quad has "up" turned a quarter anticlockwise from "across".
+    const bool mirrored = across.x * up.y - across.y * up.x > 0.0f;
+    const Vector2 dir = mirrored ? Vector2{-across.x, -across.y} : across;
+    const double angle = std::atan2(dir.y, dir.x) * 180.0 / 3.14159265358979;
+    const Rect uv = sprite->rect();
+    const SDL_Rect src{static_cast<int>(uv.x), static_cast<int>(static_cast<float>(texture->height()) - uv.y - uv.height),
+                       static_cast<int>(uv.width), static_cast<int>(uv.height)};
+    const SDL_FRect dst{centre.x - w / 2.0f, centre.y - h / 2.0f, w, h};
+    const SDL_Color tint = ToSdl(renderer.color());
+    SDL_SetTextureColorMod(sdlTexture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(sdlTexture, tint.a);
+    SDL_RenderCopyExF(m_renderer, sdlTexture, &src, &dst, angle, nullptr, mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
     ++m_drawn;
 }
 
