@@ -1,0 +1,154 @@
+#include "sdk/ads/common/TavikAdsSettings.h"
+
+#include "engine/core/Log.h"
+
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace tavik::ads::sdk {
+
+namespace {
+
+using nlohmann::json;
+
+// A value of the wrong kind names its key, never its value: the token must not reach a log.
+struct WrongKind : std::runtime_error {
+    explicit WrongKind(const std::string& key) : std::runtime_error(key) {}
+};
+
+template <typename T>
+void Read(const json& object, const char* key, T& field) {
+    const auto found = object.find(key);
+    if (found == object.end()) return;
+    try {
+        if constexpr (std::is_enum_v<T>) {
+            field = static_cast<T>(found->template get<std::int32_t>());
+        } else {
+            field = found->template get<T>();
+        }
+    } catch (const json::exception&) {
+        throw WrongKind(key);
+    }
+}
+
+void ReadColor(const json& object, const char* key, engine::Color& color) {
+    const auto found = object.find(key);
+    if (found == object.end()) return;
+    if (!found->is_object()) throw WrongKind(key);
+    Read(*found, "r", color.r);
+    Read(*found, "g", color.g);
+    Read(*found, "b", color.b);
+    Read(*found, "a", color.a);
+}
+
+void ReadShort(const json& object, AdUnitsDataShort& data) {
+    Read(object, "m_bannerLow", data.m_bannerLow);
+    Read(object, "m_bannerMedium", data.m_bannerMedium);
+    Read(object, "m_bannerHigh", data.m_bannerHigh);
+    Read(object, "m_interstitialLow", data.m_interstitialLow);
+    Read(object, "m_interstitialMedium", data.m_interstitialMedium);
+    Read(object, "m_interstitialHigh", data.m_interstitialHigh);
+    Read(object, "m_rewardLow", data.m_rewardLow);
+    Read(object, "m_rewardMedium", data.m_rewardMedium);
+    Read(object, "m_rewardHigh", data.m_rewardHigh);
+}
+
+template <typename Data>
+void ReadNetwork(const json& units, const char* key, Data& data) {
+    const auto found = units.find(key);
+    if (found == units.end()) return;
+    if (!found->is_object()) throw WrongKind(key);
+    ReadShort(*found, data);
+    if constexpr (std::is_same_v<Data, AdUnitsDataFull>) Read(*found, "m_AppId", data.m_AppId);
+}
+
+void ReadUnits(const json& object, const char* key, AdUnitsData& units) {
+    const auto found = object.find(key);
+    if (found == object.end()) return;
+    if (!found->is_object()) throw WrongKind(key);
+    ReadNetwork(*found, "m_admobAds", units.m_admobAds);
+    ReadNetwork(*found, "m_facebookAds", units.m_facebookAds);
+    ReadNetwork(*found, "m_unityAds", units.m_unityAds);
+    ReadNetwork(*found, "m_appLovinAds", units.m_appLovinAds);
+    ReadNetwork(*found, "m_ironSource", units.m_ironSource);
+    ReadNetwork(*found, "m_huaweiAds", units.m_huaweiAds);
+}
+
+void ReadAll(const json& j, TavikAdsSettings& s) {
+    Read(j, "m_isTesting", s.m_isTesting);
+    Read(j, "m_tavikAdsAccountId", s.m_tavikAdsAccountId);
+    Read(j, "m_tavikAdsToken", s.m_tavikAdsToken);
+    Read(j, "m_contentRating", s.m_contentRating);
+    Read(j, "me_storeType", s.me_storeType);
+    Read(j, "m_urlYourSite", s.m_urlYourSite);
+    Read(j, "m_developerName", s.m_developerName);
+    Read(j, "m_GooglePlay_PackageName", s.m_GooglePlay_PackageName);
+    Read(j, "m_Huawei_AppID", s.m_Huawei_AppID);
+    Read(j, "m_Apple_AppID", s.m_Apple_AppID);
+    Read(j, "m_isCrossPromotion", s.m_isCrossPromotion);
+    Read(j, "m_isTavikAdvertising", s.m_isTavikAdvertising);
+    Read(j, "m_isExchange", s.m_isExchange);
+    Read(j, "m_isAdmob", s.m_isAdmob);
+    Read(j, "m_isFacebook", s.m_isFacebook);
+    Read(j, "m_isUnityAds", s.m_isUnityAds);
+    Read(j, "m_isHuAds", s.m_isHuAds);
+    Read(j, "m_isAppLovin", s.m_isAppLovin);
+    Read(j, "m_isIronSource", s.m_isIronSource);
+    Read(j, "m_isGameOffers", s.m_isGameOffers);
+    Read(j, "m_bannerIsUse", s.m_bannerIsUse);
+    Read(j, "m_bannerStartAwake", s.m_bannerStartAwake);
+    Read(j, "m_isBackground", s.m_isBackground);
+    ReadColor(j, "m_backgroungColor", s.m_backgroungColor);
+    Read(j, "me_bannerGravity", s.me_bannerGravity);
+    Read(j, "m_interstitialIsUse", s.m_interstitialIsUse);
+    Read(j, "m_interstitialPeriodShow", s.m_interstitialPeriodShow);
+    Read(j, "m_rewardIsUse", s.m_rewardIsUse);
+    Read(j, "m_gameTopIsUse", s.m_gameTopIsUse);
+    Read(j, "m_gameTopStartAwake", s.m_gameTopStartAwake);
+    Read(j, "me_gameTopGravity", s.me_gameTopGravity);
+    Read(j, "_URL_QURATOR", s._URL_QURATOR);
+    Read(j, "_URL_QURATOR_STATIC", s._URL_QURATOR_STATIC);
+    Read(j, "_URL_SESSION", s._URL_SESSION);
+    Read(j, "_URL_EVENT", s._URL_EVENT);
+    Read(j, "_URL_CRASH_REPORT", s._URL_CRASH_REPORT);
+    Read(j, "m_netConnectTimeoutSeconds", s.m_netConnectTimeoutSeconds);
+    Read(j, "m_netTotalTimeoutSeconds", s.m_netTotalTimeoutSeconds);
+    ReadUnits(j, "m_adUnitsAndroid", s.m_adUnitsAndroid);
+    ReadUnits(j, "m_adUnitsDummyAndroid", s.m_adUnitsDummyAndroid);
+}
+
+}  // namespace
+
+bool TavikAdsSettings::Load(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        engine::Log::Warning("SDK settings: {} could not be read; built-in defaults used (offline)", path);
+        return false;
+    }
+    std::ostringstream text;
+    text << file.rdbuf();
+    return Parse(text.str());
+}
+
+bool TavikAdsSettings::Parse(const std::string& text) {
+    // A parse error's own message quotes the text around the fault, which may be the token: log the place only.
+    const json j = json::parse(text, nullptr, false);
+    if (j.is_discarded() || !j.is_object()) {
+        engine::Log::Warning("SDK settings: not a JSON object; built-in defaults used (offline)");
+        return false;
+    }
+    TavikAdsSettings read;
+    try {
+        ReadAll(j, read);
+    } catch (const WrongKind& wrong) {
+        engine::Log::Warning("SDK settings: \"{}\" holds the wrong kind of value; built-in defaults used", wrong.what());
+        return false;
+    }
+    *this = read;
+    return true;
+}
+
+}  // namespace tavik::ads::sdk

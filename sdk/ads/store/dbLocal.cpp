@@ -1,0 +1,112 @@
+#include "sdk/ads/store/dbLocal.h"
+
+#include "engine/prefs/PlayerPrefs.h"
+#include "sdk/ads/common/SdkClock.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace tavik::ads::sdk {
+
+using engine::PlayerPrefs;
+
+const char* const dbLocal::DEFAULT_RULES_BANNER =
+    R"({"A":0,"R":[{"U":0,"A":3,"L":-1,"V":0,"S":50,"P":2},{"U":0,"A":3,"L":2,"V":0,"S":40,"P":1},{"U":0,"A":3,"L":3,"V":0,"S":30,"P":0}]})";
+const char* const dbLocal::DEFAULT_RULES_INTERSTITIAL =
+    R"({"A":1,"R":[{"U":0,"A":3,"L":-1,"V":0,"S":3,"P":2},{"U":0,"A":3,"L":2,"V":0,"S":3,"P":1},{"U":0,"A":3,"L":3,"V":0,"S":3,"P":0}]})";
+const char* const dbLocal::DEFAULT_RULES_REWARD =
+    R"({"A":2,"R":[{"U":0,"A":3,"L":-1,"V":0,"S":30,"P":2},{"U":0,"A":3,"L":2,"V":0,"S":30,"P":1},{"U":0,"A":3,"L":3,"V":0,"S":30,"P":0}]})";
+const char* const dbLocal::DEFAULT_RULES_GAME_TOP = R"({"A":3})";
+
+void dbLocal::Create() {
+    if (mc_this == nullptr) mc_this = new dbLocal();
+}
+
+void dbLocal::Destroy() {
+    delete mc_this;
+    mc_this = nullptr;
+}
+
+dbLocal::dbLocal() {
+    if (!PlayerPrefs::HasKey(mk_version)) WriteDefaults();
+}
+
+void dbLocal::WriteDefaults() {
+    PlayerPrefs::SetInt(mk_version, 0);
+    Set_installRefferer("");
+    Set_sessionPeriod(13);
+    Set_videoVolume(21);
+    SetScenarioRules(EAdUnitType::E::_BANNER, DEFAULT_RULES_BANNER);
+    SetScenarioRules(EAdUnitType::E::_INTERSTITIAL, DEFAULT_RULES_INTERSTITIAL);
+    SetScenarioRules(EAdUnitType::E::_REWARD, DEFAULT_RULES_REWARD);
+    SetScenarioRules(EAdUnitType::E::_GAME_TOP, DEFAULT_RULES_GAME_TOP);
+    SetRewardData(-1, 55, 0);
+}
+
+void dbLocal::SetFlushed(const char* key, const std::string& value) {
+    PlayerPrefs::SetString(key, value);
+    PlayerPrefs::Save();
+}
+
+bool dbLocal::_firstStart() {
+    if (PlayerPrefs::HasKey(mk_isFirstStart)) return false;
+    PlayerPrefs::SetInt(mk_isFirstStart, 0);
+    PlayerPrefs::Save();
+    return true;
+}
+
+std::string dbLocal::_installRefferer() const { return PlayerPrefs::GetString(mk_installRefferer, ""); }
+void dbLocal::Set_installRefferer(const std::string& value) { PlayerPrefs::SetString(mk_installRefferer, value); }
+
+std::string dbLocal::_clientID() const { return PlayerPrefs::GetString(mk_clientID, ""); }
+void dbLocal::Set_clientID(const std::string& value) { PlayerPrefs::SetString(mk_clientID, value); }
+
+int dbLocal::_sessionPeriod() const { return PlayerPrefs::GetInt(mk_sessionPeriod, 10); }
+void dbLocal::Set_sessionPeriod(int value) {
+    PlayerPrefs::SetInt(mk_sessionPeriod, value <= 10 ? 10 : value);
+    PlayerPrefs::Save();
+}
+
+int dbLocal::_videoVolume() const { return PlayerPrefs::GetInt(mk_videoVolume, 21); }
+void dbLocal::Set_videoVolume(int value) {
+    PlayerPrefs::SetInt(mk_videoVolume, value);
+    PlayerPrefs::Save();
+}
+
+std::string dbLocal::_domenUrlClick() const { return PlayerPrefs::GetString(mk_domenUrlClick, ""); }
+void dbLocal::Set_domenUrlClick(const std::string& value) { SetFlushed(mk_domenUrlClick, value); }
+std::string dbLocal::_domenUrlImage() const { return PlayerPrefs::GetString(mk_domenUrlImage, ""); }
+void dbLocal::Set_domenUrlImage(const std::string& value) { SetFlushed(mk_domenUrlImage, value); }
+std::string dbLocal::_domenUrlVideo() const { return PlayerPrefs::GetString(mk_domenUrlVideo, ""); }
+void dbLocal::Set_domenUrlVideo(const std::string& value) { SetFlushed(mk_domenUrlVideo, value); }
+
+std::string dbLocal::GetScenarioRules(EAdUnitType::E type) const {
+    return PlayerPrefs::GetString(mk_scenarioRules + EAdUnitType::GetString(type), "");
+}
+
+void dbLocal::SetScenarioRules(EAdUnitType::E type, const std::string& rules) {
+    if (rules.empty()) return;
+    SetFlushed((mk_scenarioRules + EAdUnitType::GetString(type)).c_str(), rules);
+}
+
+void dbLocal::SetRewardData(int countPerDayMax, int rewardCountShowing24, int rewardNextShowAvailable) {
+    PlayerPrefs::SetInt(mk_rewardCountPerDayMax, countPerDayMax);
+    PlayerPrefs::SetInt(mk_rewardCountShowing24, rewardCountShowing24);
+    PlayerPrefs::SetInt(mk_rewardNextShowAvailable, rewardNextShowAvailable);
+    PlayerPrefs::Save();
+}
+
+bool dbLocal::_isRewardAvailable() const {
+    const int perDayMax = PlayerPrefs::GetInt(mk_rewardCountPerDayMax, -1);
+    if (perDayMax < 0) return true;
+    return PlayerPrefs::GetInt(mk_rewardCountShowing24, 0) < perDayMax && _isRewardTimeOk() >= 0;
+}
+
+int dbLocal::_isRewardTimeOk() const {
+    // The stored time comes from the server: the difference is taken wide and kept inside an int.
+    const std::int64_t left =
+        std::int64_t{PlayerPrefs::GetInt(mk_rewardNextShowAvailable, 0)} - SdkClock::GetUnixTimeStamp();
+    return static_cast<int>(std::clamp<std::int64_t>(left, INT32_MIN, INT32_MAX));
+}
+
+}  // namespace tavik::ads::sdk

@@ -1,0 +1,96 @@
+#include "sdk/ads/store/dbLocal.h"
+
+#include "engine/prefs/PlayerPrefs.h"
+#include "sdk/ads/common/SdkClock.h"
+#include "tests/sdk/support/SdkRig.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <climits>
+#include <filesystem>
+
+namespace {
+
+using tavik::ads::sdk::dbLocal;
+using tavik::ads::sdk::EAdUnitType;
+using testing_support::SdkRig;
+
+TEST(dbLocal, FreshInstallGetsTheDefaults) {
+    SdkRig rig;
+    rig.Create();
+    dbLocal& store = *dbLocal::_get();
+    EXPECT_TRUE(store._firstStart());
+    EXPECT_FALSE(store._firstStart());
+    EXPECT_EQ(store._sessionPeriod(), 13);
+    EXPECT_EQ(store._videoVolume(), 21);
+    EXPECT_EQ(store._installRefferer(), "");
+    EXPECT_EQ(store.GetScenarioRules(EAdUnitType::E::_BANNER), dbLocal::DEFAULT_RULES_BANNER);
+    EXPECT_EQ(store.GetScenarioRules(EAdUnitType::E::_INTERSTITIAL), dbLocal::DEFAULT_RULES_INTERSTITIAL);
+    EXPECT_EQ(store.GetScenarioRules(EAdUnitType::E::_REWARD), dbLocal::DEFAULT_RULES_REWARD);
+    EXPECT_EQ(engine::PlayerPrefs::GetString("mk_scenarioRules_gametop"), R"({"A":3})");
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("tavik_dbLocal_6.0.2", -5), 0);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("mk_rewardCountShowing24"), 55);
+    EXPECT_TRUE(store._isRewardAvailable());
+
+    store.SetScenarioRules(EAdUnitType::E::_BANNER, "");
+    EXPECT_EQ(store.GetScenarioRules(EAdUnitType::E::_BANNER), dbLocal::DEFAULT_RULES_BANNER);
+}
+
+TEST(dbLocal, ARestartKeepsWhatWasStored) {
+    const std::string path = (std::filesystem::temp_directory_path() /
+                              ("carwash-sdk-restart-" + std::to_string(::getpid()) + ".db")).string();
+    std::filesystem::remove(path);
+    {
+        SdkRig install(path);
+        install.Create();
+        EXPECT_TRUE(dbLocal::_get()->_firstStart());
+        dbLocal::_get()->Set_sessionPeriod(50);
+        dbLocal::_get()->Set_installRefferer("utm_source=x");
+    }
+    {
+        SdkRig restart(path);
+        restart.Create();
+        EXPECT_FALSE(dbLocal::_get()->_firstStart());
+        EXPECT_EQ(dbLocal::_get()->_sessionPeriod(), 50);  // the defaults were not written again
+        EXPECT_EQ(dbLocal::_get()->_installRefferer(), "utm_source=x");
+    }
+    std::filesystem::remove(path);
+}
+
+TEST(dbLocal, SessionPeriodIsAtLeastTen) {
+    SdkRig rig;
+    rig.Create();
+    for (const auto& [written, stored] : {std::pair{5, 10}, {10, 10}, {11, 11}, {-3, 10}, {0, 10}}) {
+        dbLocal::_get()->Set_sessionPeriod(written);
+        EXPECT_EQ(dbLocal::_get()->_sessionPeriod(), stored) << written;
+    }
+}
+
+TEST(dbLocal, RewardAvailabilityFollowsLimitCountAndTime) {
+    SdkRig rig;
+    rig.Create();
+    const int now = tavik::ads::sdk::SdkClock::GetUnixTimeStamp();
+    const struct {
+        int perDayMax, shown, next;
+        bool available;
+        int timeOk;
+    } cases[] = {
+        {3, 2, now + 100, true, 100},
+        {3, 2, now - 100, false, -100},
+        {3, 3, now + 100, false, 100},
+        {-1, 99, now - 100, true, -100},
+        {0, 0, now + 5, false, 5},
+        // Server values at the ends of the range must not overflow the difference.
+        {3, 0, INT_MIN, false, INT_MIN},
+        {3, 0, INT_MAX, true, INT_MAX - now},
+    };
+    for (const auto& c : cases) {
+        dbLocal::_get()->SetRewardData(c.perDayMax, c.shown, c.next);
+        EXPECT_EQ(dbLocal::_get()->_isRewardAvailable(), c.available) << c.perDayMax << " " << c.shown;
+        EXPECT_EQ(dbLocal::_get()->_isRewardTimeOk(), c.timeOk) << c.perDayMax << " " << c.shown;
+    }
+}
+
+}  // namespace

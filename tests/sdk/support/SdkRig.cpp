@@ -1,0 +1,130 @@
+#include "tests/sdk/support/SdkRig.h"
+
+#include "engine/app/FrameLoop.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/input/Screen.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "sdk/ads/common/IAdsGet.h"
+#include "sdk/ads/common/SdkClock.h"
+#include "sdk/ads/net/BuildConfig.h"
+#include "sdk/ads/net/NetInfo.h"
+#include "sdk/ads/net/NetRequest.h"
+#include "sdk/ads/net/TRate.h"
+#include "sdk/ads/store/DevInfo.h"
+#include "sdk/ads/store/ThreadTimer.h"
+#include "sdk/ads/store/dbLocal.h"
+
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+namespace testing_support {
+
+using namespace tavik::ads::sdk;
+
+namespace {
+
+std::string FreshPrefsPath() {
+    static std::atomic<int> counter{0};
+    const auto path = std::filesystem::temp_directory_path() /
+                      ("carwash-sdk-" + std::to_string(getpid()) + "-" + std::to_string(counter++) + ".db");
+    std::filesystem::remove(path);
+    return path.string();
+}
+
+}  // namespace
+
+SdkRig::SdkRig(std::string prefsPath)
+    : m_prefsPath(prefsPath.empty() ? FreshPrefsPath() : prefsPath),
+      m_ownsPrefs(prefsPath.empty()),
+      m_server(std::make_unique<MakerServer>(ACCOUNT_ID, TOKEN)) {
+    engine::FrameLoop::Shutdown();
+    engine::Screen::SetSize(1280, 720);
+    engine::PlayerPrefs::Open(m_prefsPath);
+    SdkClock::SetSource([] { return UNIX_START + engine::Time::timeAsDouble(); }, [] { return std::int64_t{0}; });
+
+    m_settings.m_tavikAdsAccountId = ACCOUNT_ID;
+    m_settings.m_tavikAdsToken = TOKEN;
+    m_settings.m_GooglePlay_PackageName = "com.example.carwash";
+    m_settings._URL_QURATOR = m_server->baseUrl();
+    m_settings._URL_QURATOR_STATIC = m_server->baseUrl();
+    m_settings._URL_SESSION = m_server->baseUrl();
+    m_settings._URL_EVENT = m_server->baseUrl();
+    m_settings._URL_CRASH_REPORT = m_server->baseUrl();
+    m_settings.m_netConnectTimeoutSeconds = 0.5;
+    m_settings.m_netTotalTimeoutSeconds = 0.5;
+
+    auto* object = engine::GameObject::Create("TavikAds");
+    engine::GameObject::DontDestroyOnLoad(object);
+    m_entry = object->AddComponent<engine::Behaviour>();
+}
+
+SdkRig::~SdkRig() {
+    DevInfo::Destroy();
+    NetRequest::Destroy();
+    ThreadTimer::Destroy();
+    dbLocal::Destroy();
+    IAdsGet::Set_get(nullptr);
+    NetBase::_AUTH_TOKEN.clear();
+    NetInfo::_TAVIK_ADS_ACCOUNT_ID.clear();
+    TRate::_RATE_APP_TIME_SHOW_NEXT = TRate::_QID = TRate::_MIN_COUNT_STAR_FOR_SHOW = -1;
+    engine::FrameLoop::Shutdown();
+    engine::PlayerPrefs::Close();
+    SdkClock::SetSource(nullptr, nullptr);
+    if (m_ownsPrefs) std::filesystem::remove(m_prefsPath);
+}
+
+void SdkRig::Create(const std::string& clientId) {
+    IAdsGet::Set_get(&m_settings);
+    BuildConfig::Apply(m_settings);
+    NetInfo::_TAVIK_ADS_ACCOUNT_ID = m_settings.m_tavikAdsAccountId;
+    dbLocal::Create();
+    ThreadTimer::Create(m_entry);
+    engine::HttpSettings http;
+    http.connectTimeoutSeconds = m_settings.m_netConnectTimeoutSeconds;
+    http.totalTimeoutSeconds = m_settings.m_netTotalTimeoutSeconds;
+    NetRequest::Create(m_entry, "?id=" + m_settings.m_tavikAdsAccountId + "&token=" + m_settings.m_tavikAdsToken, http);
+    DevInfo::Create(m_settings.m_GooglePlay_PackageName, m_settings.me_storeType);
+    DevInfo::_get()->OnCreate(1, clientId, "14", "321");
+}
+
+void SdkRig::Frame(double dt) {
+    StepFrame(dt);
+    Settle();
+}
+
+void SdkRig::StepFrame(double dt) {
+    m_realtime += dt;
+    engine::FrameLoop::Step(dt, m_realtime);
+}
+
+void SdkRig::RunSeconds(double seconds, double dt) {
+    const auto frames = static_cast<long>(seconds / dt + 0.5);
+    for (long i = 0; i < frames; ++i) Frame(dt);
+}
+
+bool SdkRig::Settle(double realSeconds) {
+    if (NetRequest::_get() == nullptr) return true;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(realSeconds);
+    int quietFrames = 0;
+    // Two quiet frames: the routine whose transfer just ended finishes in the next one, and may start more.
+    while (quietFrames < 2) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        if (NetRequest::_get()->transfersInFlight() > 0) {
+            quietFrames = 0;
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        } else {
+            ++quietFrames;
+        }
+        engine::FrameLoop::Step(0.0, m_realtime);
+    }
+    return true;
+}
+
+double SdkRig::gameTime() const { return engine::Time::timeAsDouble(); }
+
+}  // namespace testing_support
