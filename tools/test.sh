@@ -4,6 +4,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install-deps.sh
 jobs=$(nproc)
+# No window and no sound card in tests: SDL's dummy drivers stand in.
+export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 
 for preset in default asan tsan; do
   echo "== $preset build"
