@@ -26,9 +26,10 @@ void BM_SoftwareRender200Sprites(benchmark::State& state) {
     camGo->transform()->SetPosition({0, 0, -10});
     camGo->AddComponent<engine::Camera>([](engine::Camera& c) { c.SetOrthographicSize(1.0f); });
     engine::Random::InitState(7);
-    // Car-sized pictures: 128 px at 400 px per unit, as the game's sprites are drawn.
+    // 128 px pictures drawn state.range(1) screen pixels wide (the screen is 2 units, 720 px, high).
     auto texture = Picture(128);
-    auto sprite = engine::Sprite::Create(texture, engine::Rect(0, 0, 128, 128), {0.5f, 0.5f}, 400.0f / 3.0f);
+    const float onScreen = static_cast<float>(state.range(1));
+    auto sprite = engine::Sprite::Create(texture, engine::Rect(0, 0, 128, 128), {0.5f, 0.5f}, 128.0f * 360.0f / onScreen);
     for (int i = 0; i < 200; ++i) {
         engine::GameObject* go = engine::GameObject::Create("sprite");
         go->transform()->SetPosition({engine::Random::Range(-1.7f, 1.7f), engine::Random::Range(-0.9f, 0.9f), 0.0f});
@@ -42,7 +43,8 @@ void BM_SoftwareRender200Sprites(benchmark::State& state) {
     engine::SoftwareCanvas canvas(1280, 720);
     for (auto _ : state) canvas.Render();
 }
-BENCHMARK(BM_SoftwareRender200Sprites)->Arg(0)->Arg(1)->ArgName("rotated")->Unit(benchmark::kMillisecond);
+// 96 px is a typical item; 346 px sprites cover the screen 26 times over.
+BENCHMARK(BM_SoftwareRender200Sprites)->ArgsProduct({{0, 1}, {96, 346}})->ArgNames({"rotated", "px"})->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

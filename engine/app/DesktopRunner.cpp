@@ -8,6 +8,7 @@
 #include "engine/input/Screen.h"
 #include "engine/platform/Application.h"
 #include "engine/render/SceneRenderer.h"
+#include "engine/render/SdlBackend.h"
 
 #include <SDL2/SDL.h>
 
@@ -57,7 +58,8 @@ int DesktopRunner::Run(const DesktopOptions& options) {
     SDL_RenderSetLogicalSize(m_renderer, options.width, options.height);
     Screen::SetSize(options.width, options.height);
     {
-        SceneRenderer scene(m_renderer);
+        SdlBackend backend(m_renderer);
+        SceneRenderer scene(backend);
         const Uint64 start = SDL_GetPerformanceCounter();
         const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
         double last = 0.0;

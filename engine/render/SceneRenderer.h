@@ -1,44 +1,26 @@
 #pragma once
 
-#include <cstdint>
-#include <unordered_map>
 #include <vector>
-
-struct SDL_Renderer;
-struct SDL_Texture;
 
 namespace engine {
 
 class Camera;
 class Renderer;
-class Texture2D;
+class RenderBackend;
 
-// Draws what the enabled cameras see through an SDL renderer: a window's or a software one.
+// Turns what the enabled cameras see into quads for a backend, in draw order.
 class SceneRenderer {
 public:
-    explicit SceneRenderer(SDL_Renderer* renderer);
-    ~SceneRenderer();
-    SceneRenderer(const SceneRenderer&) = delete;
-    SceneRenderer& operator=(const SceneRenderer&) = delete;
+    explicit SceneRenderer(RenderBackend& backend) : m_backend(backend) {}
 
-    // Draws one frame into the renderer's target (it does not present it).
     void Render();
     int drawnLastFrame() const { return m_drawn; }
 
 private:
-    struct Cached {
-        SDL_Texture* texture = nullptr;
-        int width = 0;
-        int height = 0;
-        bool used = false;
-    };
     void RenderCamera(const Camera& camera, const std::vector<Renderer*>& renderers);
     void Draw(const Camera& camera, const Renderer& renderer);
-    SDL_Texture* Upload(Texture2D& texture);
-    void DropUnused();
 
-    SDL_Renderer* m_renderer;
-    std::unordered_map<int, Cached> m_cache;
+    RenderBackend& m_backend;
     std::vector<Renderer*> m_visible;
     int m_drawn = 0;
 };

@@ -16,15 +16,16 @@ constexpr float kHintHeight = 0.08f;
 constexpr float kHintY = -0.6f;
 
 std::shared_ptr<engine::Sprite> BackgroundSprite(engine::Color c) {
-    auto texture = std::make_shared<engine::Texture2D>(8, 8);
-    for (int y = 0; y < 8; ++y)
-        for (int x = 0; x < 8; ++x) {
+    constexpr int kSteps = 64;
+    auto texture = std::make_shared<engine::Texture2D>(kSteps, kSteps);
+    for (int y = 0; y < kSteps; ++y)
+        for (int x = 0; x < kSteps; ++x) {
             // A soft vertical gradient, lighter at the top.
-            const float k = 0.85f + 0.15f * static_cast<float>(y) / 7.0f;
+            const float k = 0.8f + 0.2f * static_cast<float>(y) / (kSteps - 1);
             texture->SetPixel(x, y, {c.r * k, c.g * k, c.b * k, 1.0f});
         }
     texture->Apply();
-    return engine::Sprite::Create(texture, engine::Rect(0, 0, 8, 8), {0.5f, 0.5f}, 8.0f / kBackgroundSize);
+    return engine::Sprite::Create(texture, engine::Rect(0, 0, kSteps, kSteps), {0.5f, 0.5f}, kSteps / kBackgroundSize);
 }
 
 void AddText(engine::GameObject* level, const std::string& text, float height, float y) {
