@@ -6,6 +6,7 @@ tools/install-deps.sh
 jobs=$(nproc)
 # No window and no sound card in tests: SDL's dummy drivers stand in.
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+export TSAN_OPTIONS="suppressions=$PWD/tools/tsan.supp halt_on_error=1"
 
 for preset in default asan tsan; do
   echo "== $preset build"
