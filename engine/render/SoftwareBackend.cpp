@@ -81,6 +81,42 @@ void NarrowToUnit(float start, float step, float& lo, float& hi) {
     hi = std::min(hi, b);
 }
 
+// A run of pixels along one row and the texel walk under it, in 16.16 fixed point.
+struct Span {
+    const std::uint8_t* texels;
+    std::size_t textureWidth;
+    std::uint32_t maxX, maxY;
+    std::int32_t fx, fy, dfx, dfy;
+    int count;
+};
+
+template <bool Plain, bool RowFixed>
+void BlendSpan(const Span& s, const std::uint32_t (&tint)[4], std::uint8_t* dst) {
+    std::int32_t fx = s.fx, fy = s.fy;
+    // Unsigned: a coordinate rounded just below 0 lands on the last texel instead of outside.
+    auto rowStart = [&](std::int32_t y) {
+        const std::uint32_t row = s.maxY - std::min(static_cast<std::uint32_t>(y >> 16), s.maxY);
+        return s.texels + static_cast<std::size_t>(row) * s.textureWidth * 4;
+    };
+    const std::uint8_t* fixedRow = RowFixed ? rowStart(fy) : nullptr;
+    for (int k = 0; k < s.count; ++k, fx += s.dfx, dst += 4) {
+        const std::uint8_t* rowTexels = RowFixed ? fixedRow : rowStart(fy);
+        if constexpr (!RowFixed) fy += s.dfy;
+        const std::uint8_t* t = rowTexels + static_cast<std::size_t>(std::min(static_cast<std::uint32_t>(fx >> 16), s.maxX)) * 4;
+        const std::uint32_t a = Plain ? t[3] : Scale(t[3], tint[3]);
+        if (a == 0) continue;
+        if (Plain && a == 255) {
+            std::memcpy(dst, t, 3);
+            continue;
+        }
+        const std::uint32_t keep = 255 - a;
+        for (int c = 0; c < 3; ++c) {
+            const std::uint32_t src = Plain ? t[c] : Scale(t[c], tint[c]);
+            dst[c] = static_cast<std::uint8_t>(Scale(src, a) + Scale(dst[c], keep));
+        }
+    }
+}
+
 }  // namespace
 
 void SoftwareBackend::DrawRow(const Quad& quad, int y, int x0, int x1, float u, float v, float dudx, float dvdx) {
@@ -100,27 +136,18 @@ void SoftwareBackend::DrawRow(const Quad& quad, int y, int x0, int x1, float u, 
     std::int32_t fx = fixed(s.x + (u + dudx * static_cast<float>(kStart)) * s.width);
     std::int32_t fy = fixed(s.y + (v + dvdx * static_cast<float>(kStart)) * s.height);
     const std::int32_t dfx = fixed(dudx * s.width), dfy = fixed(dvdx * s.height);
-    const std::int32_t maxX = (tw - 1), maxY = (th - 1);
+    const auto maxX = static_cast<std::uint32_t>(tw - 1), maxY = static_cast<std::uint32_t>(th - 1);
 
+    const Span span{texels, static_cast<std::size_t>(tw), maxX, maxY, fx, fy, dfx, dfy, kEnd - kStart};
     const std::uint32_t tint[4] = {static_cast<std::uint32_t>(Byte(quad.tint.r)), static_cast<std::uint32_t>(Byte(quad.tint.g)),
                                    static_cast<std::uint32_t>(Byte(quad.tint.b)), static_cast<std::uint32_t>(Byte(quad.tint.a))};
     const bool plain = tint[0] == 255 && tint[1] == 255 && tint[2] == 255 && tint[3] == 255;
     std::uint8_t* dst = &m_pixels[(static_cast<std::size_t>(m_vy + y) * m_width + m_vx + x0 + kStart) * 4];
-    for (int k = kStart; k < kEnd; ++k, fx += dfx, fy += dfy, dst += 4) {
-        const std::int32_t col = std::clamp(fx >> 16, 0, maxX);
-        const std::int32_t row = maxY - std::clamp(fy >> 16, 0, maxY);
-        const std::uint8_t* t = texels + (static_cast<std::size_t>(row) * static_cast<std::size_t>(tw) + static_cast<std::size_t>(col)) * 4;
-        std::uint32_t a = plain ? t[3] : Scale(t[3], tint[3]);
-        if (a == 255 && plain) {
-            std::memcpy(dst, t, 3);
-            continue;
-        }
-        if (a == 0) continue;
-        const std::uint32_t keep = 255 - a;
-        for (int c = 0; c < 3; ++c) {
-            const std::uint32_t src = plain ? t[c] : Scale(t[c], tint[c]);
-            dst[c] = static_cast<std::uint8_t>(Scale(src, a) + Scale(dst[c], keep));
-        }
+    // Most sprites are untinted and upright: those loops lose a branch and a multiply per pixel.
+    if (plain) {
+        dfy == 0 ? BlendSpan<true, true>(span, tint, dst) : BlendSpan<true, false>(span, tint, dst);
+    } else {
+        dfy == 0 ? BlendSpan<false, true>(span, tint, dst) : BlendSpan<false, false>(span, tint, dst);
     }
 }
 
