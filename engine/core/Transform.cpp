@@ -10,13 +10,6 @@
 namespace engine {
 namespace {
 
-Vector3 Rotate(Vector3 v, float degrees) {
-    const float a = degrees * std::numbers::pi_v<float> / 180.0f;
-    const float c = std::cos(a);
-    const float s = std::sin(a);
-    return {v.x * c - v.y * s, v.x * s + v.y * c, v.z};
-}
-
 Vector3 SafeDivide(Vector3 v, Vector3 by) {
     auto div = [](float a, float b) { return b == 0.0f ? 0.0f : a / b; };
     return {div(v.x, by.x), div(v.y, by.y), div(v.z, by.z)};
@@ -70,18 +63,18 @@ void Transform::SetRotationZ(float degrees) {
 }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
-    const Vector3 own = Rotate(Vector3::Scale(local, m_localScale), m_localRotationZ) + m_localPosition;
+    const Vector3 own = Vector3::RotateZ(Vector3::Scale(local, m_localScale), m_localRotationZ) + m_localPosition;
     return m_parent == nullptr ? own : m_parent->TransformPoint(own);
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
     const Vector3 inParent = m_parent == nullptr ? world : m_parent->InverseTransformPoint(world);
-    return SafeDivide(Rotate(inParent - m_localPosition, -m_localRotationZ), m_localScale);
+    return SafeDivide(Vector3::RotateZ(inParent - m_localPosition, -m_localRotationZ), m_localScale);
 }
 
-Vector3 Transform::up() const { return Rotate({0.0f, 1.0f, 0.0f}, rotationZ()); }
+Vector3 Transform::up() const { return Vector3::RotateZ({0.0f, 1.0f, 0.0f}, rotationZ()); }
 
-Vector3 Transform::right() const { return Rotate({1.0f, 0.0f, 0.0f}, rotationZ()); }
+Vector3 Transform::right() const { return Vector3::RotateZ({1.0f, 0.0f, 0.0f}, rotationZ()); }
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (newParent == m_parent) return;

@@ -29,6 +29,12 @@ struct Vector3 {
     static float Distance(Vector3 a, Vector3 b) { return (a - b).magnitude(); }
     static constexpr Vector3 Scale(Vector3 a, Vector3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
     static constexpr Vector3 Lerp(Vector3 a, Vector3 b, float t) { return a + (b - a) * t; }
+    // Turned about the z axis, counter-clockwise in degrees.
+    static Vector3 RotateZ(Vector3 v, float degrees) {
+        const float a = degrees * 3.14159265358979f / 180.0f;
+        const float c = std::cos(a), s = std::sin(a);
+        return {v.x * c - v.y * s, v.x * s + v.y * c, v.z};
+    }
     static constexpr Vector3 zero() { return {0.0f, 0.0f, 0.0f}; }
     static constexpr Vector3 one() { return {1.0f, 1.0f, 1.0f}; }
 };

@@ -15,11 +15,6 @@ std::vector<Camera*>& Enabled() {
     return cameras;
 }
 
-Vector3 Rotate(Vector3 v, float degrees) {
-    const float a = degrees * std::numbers::pi_v<float> / 180.0f;
-    return {v.x * std::cos(a) - v.y * std::sin(a), v.x * std::sin(a) + v.y * std::cos(a), v.z};
-}
-
 }  // namespace
 
 void Camera::OnEnable() { Enabled().push_back(this); }
@@ -50,7 +45,7 @@ float Camera::aspect() const {
 
 Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
     const Transform* t = transform();
-    const Vector3 local = Rotate(world - t->position(), -t->rotationZ());
+    const Vector3 local = Vector3::RotateZ(world - t->position(), -t->rotationZ());
     const float halfH = m_orthographicSize, halfW = m_orthographicSize * aspect();
     return {0.5f + local.x / (2.0f * halfW), 0.5f + local.y / (2.0f * halfH), local.z};
 }
@@ -59,7 +54,7 @@ Vector3 Camera::ViewportToWorldPoint(Vector3 viewport) const {
     const Transform* t = transform();
     const float halfH = m_orthographicSize, halfW = m_orthographicSize * aspect();
     const Vector3 local{(viewport.x - 0.5f) * 2.0f * halfW, (viewport.y - 0.5f) * 2.0f * halfH, viewport.z};
-    return t->position() + Rotate(local, t->rotationZ());
+    return t->position() + Vector3::RotateZ(local, t->rotationZ());
 }
 
 Vector3 Camera::ScreenToViewportPoint(Vector3 screen) const {

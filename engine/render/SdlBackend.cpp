@@ -9,11 +9,6 @@
 #include <cmath>
 
 namespace engine {
-namespace {
-
-std::uint8_t Byte(float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
-
-}  // namespace
 
 SdlBackend::SdlBackend(SDL_Renderer* renderer) : m_renderer(renderer) { SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND); }
 
@@ -33,7 +28,7 @@ void SdlBackend::SetViewport(int x, int y, int width, int height) {
 }
 
 void SdlBackend::Clear(Color color) {
-    SDL_SetRenderDrawColor(m_renderer, Byte(color.r), Byte(color.g), Byte(color.b), 255);
+    SDL_SetRenderDrawColor(m_renderer, Color::ToByte(color.r), Color::ToByte(color.g), Color::ToByte(color.b), 255);
     SDL_RenderFillRect(m_renderer, nullptr);
 }
 
@@ -52,8 +47,8 @@ void SdlBackend::DrawQuad(const Quad& quad) {
     const SDL_Rect src{static_cast<int>(s.x), static_cast<int>(static_cast<float>(quad.texture->height()) - s.y - s.height),
                        static_cast<int>(s.width), static_cast<int>(s.height)};
     const SDL_FRect dst{centre.x - w / 2.0f, centre.y - h / 2.0f, w, h};
-    SDL_SetTextureColorMod(texture, Byte(quad.tint.r), Byte(quad.tint.g), Byte(quad.tint.b));
-    SDL_SetTextureAlphaMod(texture, Byte(quad.tint.a));
+    SDL_SetTextureColorMod(texture, Color::ToByte(quad.tint.r), Color::ToByte(quad.tint.g), Color::ToByte(quad.tint.b));
+    SDL_SetTextureAlphaMod(texture, Color::ToByte(quad.tint.a));
     SDL_RenderCopyExF(m_renderer, texture, &src, &dst, angle, nullptr, mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
 }
 

@@ -9,7 +9,6 @@
 namespace engine {
 namespace {
 
-int Byte(float v) { return static_cast<int>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
 // x * y / 255 for bytes, without a division.
 inline std::uint32_t Scale(std::uint32_t x, std::uint32_t y) {
@@ -36,9 +35,7 @@ void SoftwareBackend::SetViewport(int x, int y, int width, int height) {
 }
 
 void SoftwareBackend::Clear(Color color) {
-    const std::uint8_t r = static_cast<std::uint8_t>(Byte(color.r)), g = static_cast<std::uint8_t>(Byte(color.g)),
-                       b = static_cast<std::uint8_t>(Byte(color.b));
-    const std::uint8_t rgba[4] = {r, g, b, 255};
+    const std::uint8_t rgba[4] = {Color::ToByte(color.r), Color::ToByte(color.g), Color::ToByte(color.b), 255};
     for (int y = m_vy; y < m_vy + m_vh; ++y) {
         std::uint8_t* p = &m_pixels[(static_cast<std::size_t>(y) * m_width + m_vx) * 4];
         for (int x = 0; x < m_vw; ++x, p += 4) std::memcpy(p, rgba, 4);
@@ -139,8 +136,8 @@ void SoftwareBackend::DrawRow(const Quad& quad, int y, int x0, int x1, float u, 
     const auto maxX = static_cast<std::uint32_t>(tw - 1), maxY = static_cast<std::uint32_t>(th - 1);
 
     const Span span{texels, static_cast<std::size_t>(tw), maxX, maxY, fx, fy, dfx, dfy, kEnd - kStart};
-    const std::uint32_t tint[4] = {static_cast<std::uint32_t>(Byte(quad.tint.r)), static_cast<std::uint32_t>(Byte(quad.tint.g)),
-                                   static_cast<std::uint32_t>(Byte(quad.tint.b)), static_cast<std::uint32_t>(Byte(quad.tint.a))};
+    const std::uint32_t tint[4] = {Color::ToByte(quad.tint.r), Color::ToByte(quad.tint.g), Color::ToByte(quad.tint.b),
+                                   Color::ToByte(quad.tint.a)};
     const bool plain = tint[0] == 255 && tint[1] == 255 && tint[2] == 255 && tint[3] == 255;
     std::uint8_t* dst = &m_pixels[(static_cast<std::size_t>(m_vy + y) * m_width + m_vx + x0 + kStart) * 4];
     // Most sprites are untinted and upright: those loops lose a branch and a multiply per pixel.

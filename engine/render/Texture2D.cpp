@@ -21,7 +21,6 @@ std::mutex g_registryMutex;
 std::unordered_map<int, Texture2D*> g_registry;
 int g_nextHandle = 1;
 
-std::uint8_t ToByte(float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
 }  // namespace
 
@@ -84,10 +83,10 @@ void Texture2D::SetPixel(int x, int y, Color c) {
     if (x < 0 || y < 0 || x >= m_width || y >= m_height) return;
     const int row = m_height - 1 - y;
     std::uint8_t* p = &m_pixels[(static_cast<std::size_t>(row) * m_width + x) * 4];
-    p[0] = ToByte(c.r);
-    p[1] = ToByte(c.g);
-    p[2] = ToByte(c.b);
-    p[3] = ToByte(c.a);
+    p[0] = Color::ToByte(c.r);
+    p[1] = Color::ToByte(c.g);
+    p[2] = Color::ToByte(c.b);
+    p[3] = Color::ToByte(c.a);
 }
 
 void Texture2D::Apply() { MarkDirty(0, 0, m_width, m_height); }
