@@ -92,7 +92,10 @@ void DesktopRunner::HandleEvent(const SDL_Event& e) {
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
                 const bool focused = e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED;
-                if (!focused) Input::CancelAll();
+                if (!focused) {
+                    Input::CancelAll();
+                    m_fingers.clear();  // the cancelled fingers' later events are not theirs any more
+                }
                 Application::SetFocused(focused);
                 Lifecycle::ApplicationFocus(focused);
             }
@@ -132,12 +135,15 @@ void DesktopRunner::HandlePointer(const SDL_Event& e) {
     }
 }
 
-// Touch ids are stable for as long as the finger is down.
+// Touch ids are stable for as long as the finger is down; a new finger takes the lowest free id from
+// 1 up (0 is the mouse), as a phone numbers its fingers, so ids stay small however long the game runs.
 int DesktopRunner::FingerFor(long long sdlFinger, bool create) {
     auto it = m_fingers.find(sdlFinger);
     if (it != m_fingers.end()) return it->second;
     if (!create) return -1;
-    return m_fingers[sdlFinger] = m_nextFinger++;
+    int id = 1;
+    while (std::any_of(m_fingers.begin(), m_fingers.end(), [&](const auto& f) { return f.second == id; })) ++id;
+    return m_fingers[sdlFinger] = id;
 }
 
 }  // namespace engine

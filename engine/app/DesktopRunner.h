@@ -34,8 +34,7 @@ private:
     SDL_Window* m_window = nullptr;
     SDL_Renderer* m_renderer = nullptr;
     bool m_quit = false;
-    std::map<long long, int> m_fingers;
-    int m_nextFinger = 1;  // 0 is the mouse
+    std::map<long long, int> m_fingers;  // SDL finger -> our finger id; 0 is the mouse
 };
 
 }  // namespace engine

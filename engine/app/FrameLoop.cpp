@@ -5,6 +5,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/platform/MainThreadQueue.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/tween/Tween.h"
@@ -33,6 +34,7 @@ void FrameLoop::FixedSteps() {
     int steps = 0;
     while (s_fixedAccumulator >= step && steps < kMaxFixedStepsPerFrame) {
         Lifecycle::FixedUpdate();
+        Physics2D::Step();
         s_fixedAccumulator -= step;
         ++steps;
     }

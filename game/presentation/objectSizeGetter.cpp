@@ -33,6 +33,7 @@ void objectSizeGetter::CalculateSize() {
     if (!isUpdateCalculation) isInit = true;
     Extent e{FLT_MAX, -FLT_MAX, FLT_MAX, -FLT_MAX};
     if (objectType == OBJECT_TYPE::spriteRender) MeasureSprites(e);
+    if (objectType == OBJECT_TYPE::boxCollider2D) MeasureBoxColliders(e);
     // A list whose parts were all skipped measures as empty rather than as an infinite box.
     if (e.any) {
         size = {std::fabs(e.maxX - e.minX), std::fabs(e.maxY - e.minY)};
@@ -58,6 +59,18 @@ void objectSizeGetter::MeasureSprites(Extent& e) const {
         const engine::Vector2 f{(sprite.rect().width / ppu / 2.0f - sprite.pivot().x / ppu) * scale.x,
                                 (sprite.rect().height / ppu / 2.0f - sprite.pivot().y / ppu) * scale.y};
         const engine::Vector3 wh = sr->bounds().size();
+        e.Add({-f.x - l.x, -f.y - l.y}, {wh.x, wh.y});
+    }
+}
+
+void objectSizeGetter::MeasureBoxColliders(Extent& e) const {
+    for (const auto& ref : list_boxColliders2D) {
+        const engine::BoxCollider2D* box = ref.get();
+        if (box == nullptr || Skip(box->gameObject())) continue;
+        const engine::Vector2 l = GetObjectLocalPosition(box->gameObject());
+        const engine::Vector3 scale = box->transform()->lossyScale();
+        const engine::Vector2 f{box->offset().x * scale.x, box->offset().y * scale.y};
+        const engine::Vector3 wh = box->bounds().size();
         e.Add({-f.x - l.x, -f.y - l.y}, {wh.x, wh.y});
     }
 }

@@ -6,6 +6,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
 
 #include <cstdint>
@@ -21,6 +22,7 @@ public:
 
     OBJECT_TYPE objectType = OBJECT_TYPE::spriteRender;
     engine::Ref<engine::Transform> _transform;
+    std::vector<engine::Ref<engine::BoxCollider2D>> list_boxColliders2D;
     std::vector<engine::Ref<engine::SpriteRenderer>> list_spritesRender;
     bool isUpdateCalculation = true;
     bool isHideObjectCalculation = true;
@@ -47,6 +49,7 @@ private:
         void Add(engine::Vector2 c, engine::Vector2 wh);
     };
     void MeasureSprites(Extent& e) const;
+    void MeasureBoxColliders(Extent& e) const;
     bool Skip(const engine::GameObject* part) const;
     engine::Transform* Owner() const;
 };

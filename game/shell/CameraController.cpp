@@ -6,6 +6,7 @@ namespace game {
 
 void CameraController::Awake() {
     instance = this;
+    ITouchCameras::current = this;
     BanerUpdate();
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "game/cars/Cars_Controller.h"
+#include "game/input/TouchController.h"
 #include "game/presentation/AudioController.h"
 #include "game/shell/CameraController.h"
 #include "game/shell/CameraFadeController.h"
@@ -10,7 +11,9 @@
 namespace game {
 namespace {
 
-void RemoveLevelTouchObjects() {}
+void RemoveLevelTouchObjects() {
+    if (TouchController* touches = TouchController::instance) touches->RemoveObjects(TOUCH_OBJECT_TAG::def);
+}
 
 }  // namespace
 

@@ -1,9 +1,17 @@
 #include "game/shell/GameTouchController.h"
 
+#include "game/input/TouchController.h"
+
 namespace game {
 
-void GameTouchController::Start() { GameInit(); }
+void GameTouchController::Start() {
+    _transform = transform();
+    if (TouchController* touches = TouchController::instance) touches->AddEventReceiver(this);
+    GameInit();
+}
 
-void GameTouchController::OnDestroy() {}
+void GameTouchController::OnDestroy() {
+    if (TouchController* touches = TouchController::instance) touches->RemoveEventReceiver(this);
+}
 
 }  // namespace game

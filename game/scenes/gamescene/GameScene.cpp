@@ -6,6 +6,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
 #include "game/cars/Cars_Controller.h"
+#include "game/input/TouchController.h"
 #include "game/presentation/FPSDisplay.h"
 #include "game/scenes/placeholder/Placeholder_General.h"
 #include "game/shell/CameraController.h"
@@ -78,6 +79,7 @@ std::vector<LevelTemplate> LevelTemplates() {
 void GameScene::Build() {
     BuildCameras();
     BuildFadeCover();
+    engine::GameObject::Create("TouchController")->AddComponent<TouchController>();
     engine::GameObject::Create("Cars_Controller")->AddComponent<Cars_Controller>();
     engine::GameObject::Create("FPSDisplay")->AddComponent<FPSDisplay>();
     engine::GameObject::Create("LevelPrefabController")->AddComponent<LevelPrefabController>([](LevelPrefabController& l) {

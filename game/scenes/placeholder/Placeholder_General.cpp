@@ -62,13 +62,12 @@ LevelTemplate Placeholder_General::MakeTemplate(const std::string& title, LEVEL_
     return t;
 }
 
+// A tap anywhere goes on, once the level is in and while no change is under way.
+void Placeholder_General::OnTouchSimple_Down(const std::vector<engine::Touch>& /*touches*/, int /*objectDownCount*/) {
+    if (m_started && levelToLoad == LEVEL_TYPE::None) OnLevelComplete();
+}
+
 void Placeholder_General::Update() {
-    if (!m_started || levelToLoad != LEVEL_TYPE::None) return;
-    for (const engine::Touch& touch : engine::Input::touches())
-        if (touch.phase == engine::TouchPhase::Began) {
-            OnLevelComplete();
-            return;
-        }
     if (engine::Input::GetKeyDown("escape") || engine::Input::GetKeyDown("ac back")) OnBack();
 }
 

@@ -15,6 +15,7 @@ public:
     // A template of that level with its place in the chain.
     static LevelTemplate MakeTemplate(const std::string& title, LEVEL_TYPE current, LEVEL_TYPE prev, LEVEL_TYPE next, engine::Color background);
 
+    void OnTouchSimple_Down(const std::vector<engine::Touch>& touches, int objectDownCount) override;
     void Update() override;
     void OnSceneStart() override { m_started = true; }
 

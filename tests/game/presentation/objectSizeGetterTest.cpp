@@ -1,6 +1,7 @@
 #include "engine/app/HeadlessRunner.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/presentation/PanelPosition.h"
 #include "game/presentation/UsefulFeatures.h"
@@ -92,6 +93,24 @@ TEST_F(objectSizeGetterTest, EmptyListAndStoredMeasurement) {
     EXPECT_NEAR(once->Size().x, 2.0f, 1e-5f);  // kept
     once->ReInit();
     EXPECT_NEAR(once->Size().x, 6.0f, 1e-5f);
+}
+
+TEST_F(objectSizeGetterTest, BoxCollidersWithOffsetsUnderAScaledChild) {
+    engine::GameObject* part = engine::GameObject::Create("part", owner->transform());
+    part->transform()->SetLocalPosition({1, 0, 0});
+    part->transform()->SetLocalScale({2, 1, 1});
+    auto* box = part->AddComponent<engine::BoxCollider2D>([](engine::BoxCollider2D& b) {
+        b.SetSize({1, 1});
+        b.SetOffset({0.5f, 0});  // the box's centre sits 1 unit right of the part after its scale
+    });
+    auto* osg = owner->AddComponent<objectSizeGetter>([&](objectSizeGetter& o) {
+        o.objectType = objectSizeGetter::OBJECT_TYPE::boxCollider2D;
+        o.list_boxColliders2D.emplace_back(box);
+    });
+    EXPECT_NEAR(osg->Size().x, 2.0f, 1e-4f);
+    EXPECT_NEAR(osg->Size().y, 1.0f, 1e-4f);
+    ExpectNear(osg->GetObjectPosition(0, 0), {3 + 2, 4, 0});
+    ExpectNear(osg->GetObjectPosition(-1, -1), {3 + 1, 3.5f, 0});
 }
 
 class PanelPositionTest : public ::testing::Test {

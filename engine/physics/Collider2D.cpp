@@ -1,0 +1,120 @@
+#include "engine/physics/Collider2D.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/Physics2D.h"
+
+#include <box2d/box2d.h>
+
+#include <algorithm>
+#include <limits>
+#include <numbers>
+
+namespace engine {
+namespace {
+constexpr float kFarRay = 1.0e5f;  // an "unlimited" ray, long enough for any scene of this game
+}
+
+Collider2D::Collider2D() = default;
+
+Collider2D::~Collider2D() {
+    if (m_body != nullptr) Physics2D::Unregister(this);
+}
+
+void Collider2D::SetOffset(Vector2 value) {
+    m_offset = value;
+    MarkShapeDirty();
+}
+
+void Collider2D::OnEnable() { Physics2D::Register(this); }
+
+void Collider2D::OnDisable() { Physics2D::Unregister(this); }
+
+b2Transform Collider2D::CurrentTransform() const {
+    const Transform* t = transform();
+    const Vector3 p = t->position();
+    return b2Transform(b2Vec2(p.x, p.y), b2Rot(t->rotationZ() * std::numbers::pi_v<float> / 180.0f));
+}
+
+const std::vector<std::unique_ptr<b2Shape>>& Collider2D::CurrentShapes() const {
+    const Vector2 scale = transform()->lossyScale().xy();
+    if (m_cacheDirty || scale != m_cacheScale) {
+        m_shapeCache = MakeShapes(scale);
+        m_cacheScale = scale;
+        m_cacheDirty = false;
+    }
+    return m_shapeCache;
+}
+
+// Box2D pads polygon boxes with its contact skin; the bounds here are the shape's own.
+Bounds Collider2D::bounds() const {
+    const b2Transform xf = CurrentTransform();
+    const float z = transform()->position().z;
+    b2Vec2 lo(std::numeric_limits<float>::max(), std::numeric_limits<float>::max());
+    b2Vec2 hi = -lo;
+    auto add = [&](b2Vec2 p, float r) {
+        lo = b2Min(lo, p - b2Vec2(r, r));
+        hi = b2Max(hi, p + b2Vec2(r, r));
+    };
+    for (const auto& shape : CurrentShapes()) {
+        if (shape->GetType() == b2Shape::e_circle) {
+            const auto& circle = static_cast<const b2CircleShape&>(*shape);
+            add(b2Mul(xf, circle.m_p), circle.m_radius);
+        } else if (shape->GetType() == b2Shape::e_polygon) {
+            const auto& polygon = static_cast<const b2PolygonShape&>(*shape);
+            for (int i = 0; i < polygon.m_count; ++i) add(b2Mul(xf, polygon.m_vertices[i]), 0.0f);
+        }
+    }
+    if (lo.x > hi.x) return {{xf.p.x, xf.p.y, z}, {}};
+    return Bounds::FromMinMax({lo.x, lo.y, z}, {hi.x, hi.y, z});
+}
+
+bool Collider2D::OverlapPoint(Vector2 point) const {
+    const b2Transform xf = CurrentTransform();
+    const auto& shapes = CurrentShapes();
+    return std::any_of(shapes.begin(), shapes.end(), [&](const auto& s) { return s->TestPoint(xf, b2Vec2(point.x, point.y)); });
+}
+
+bool Collider2D::IsHitByRay(Vector2 origin, Vector2 direction, float distance) const {
+    if (OverlapPoint(origin)) return true;
+    const float length = direction.magnitude();
+    if (length == 0.0f || !(distance > 0.0f)) return false;
+    const Vector2 end = origin + direction * (std::min(distance, kFarRay) / length);
+    b2RayCastInput input{b2Vec2(origin.x, origin.y), b2Vec2(end.x, end.y), 1.0f};
+    const b2Transform xf = CurrentTransform();
+    for (const auto& shape : CurrentShapes()) {
+        for (int child = 0; child < shape->GetChildCount(); ++child) {
+            b2RayCastOutput output;
+            if (shape->RayCast(&output, input, xf, child)) return true;
+        }
+    }
+    return false;
+}
+
+void Collider2D::SyncBody() {
+    if (m_body == nullptr) return;
+    const Vector2 scale = transform()->lossyScale().xy();
+    if (m_shapeDirty || scale != m_syncedScale) RebuildFixtures();
+    const b2Transform xf = CurrentTransform();
+    const b2Transform& now = m_body->GetTransform();
+    if (now.p != xf.p || now.q.s != xf.q.s || now.q.c != xf.q.c) m_body->SetTransform(xf.p, xf.q.GetAngle());
+}
+
+void Collider2D::RebuildFixtures() {
+    for (b2Fixture* f = m_body->GetFixtureList(); f != nullptr;) {
+        b2Fixture* next = f->GetNext();
+        m_body->DestroyFixture(f);
+        f = next;
+    }
+    for (const auto& shape : CurrentShapes()) {
+        b2FixtureDef def;
+        def.shape = shape.get();
+        def.isSensor = true;  // overlaps only: the world never pushes a scene object
+        def.density = 0.0f;
+        def.userData.pointer = reinterpret_cast<uintptr_t>(this);
+        m_body->CreateFixture(&def);
+    }
+    m_syncedScale = m_cacheScale;
+    m_shapeDirty = false;
+}
+
+}  // namespace engine
