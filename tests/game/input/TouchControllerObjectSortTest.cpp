@@ -24,7 +24,7 @@ TEST_P(ObjectSortTest, GivesEachFingerOneObject) {
     TouchWorld w;
     w.controller->script_ObjectSort = engine::GameObject::Create("sorter")->AddComponent<game::TouchController_ObjectSort>(
         [&](game::TouchController_ObjectSort& s) { s.objectReturnMode = GetParam().mode; });
-    for (const BoxSpec& spec : GetParam().objects) w.AddBox(spec);
+    for (const BoxSpec& shape : GetParam().objects) w.AddBox(shape);
     w.Frame();
     for (const auto& [finger, at] : GetParam().fingers) w.Down(finger, at);
     w.Frame();

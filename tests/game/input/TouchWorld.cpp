@@ -77,21 +77,21 @@ TouchWorld::TouchWorld() : m_runner(std::make_unique<engine::HeadlessRunner>(128
 
 TouchWorld::~TouchWorld() { m_runner.reset(); }
 
-game::TouchObject* TouchWorld::MakeBox(const BoxSpec& spec) {
-    engine::GameObject* go = engine::GameObject::Create(spec.name);
-    go->transform()->SetPosition({spec.position.x, spec.position.y, spec.z});
-    auto* box = go->AddComponent<engine::BoxCollider2D>([&](engine::BoxCollider2D& b) { b.SetSize(spec.size); });
+game::TouchObject* TouchWorld::MakeBox(const BoxSpec& shape) {
+    engine::GameObject* go = engine::GameObject::Create(shape.name);
+    go->transform()->SetPosition({shape.position.x, shape.position.y, shape.z});
+    auto* box = go->AddComponent<engine::BoxCollider2D>([&](engine::BoxCollider2D& b) { b.SetSize(shape.size); });
     go->AddComponent<RecordingObjectReceiver>([&](RecordingObjectReceiver& r) { r.log = &log; });
     return go->AddComponent<game::TouchObject>([&](game::TouchObject& t) {
         t.touchRegType = game::TouchObject::TOUCH_REGESTRATION_TYPE::collider2D;
         t.selfCollider2D = box;
         t.objectEventReceiver = go;
-        t.isCanMove = spec.movable;
+        t.isCanMove = shape.movable;
     });
 }
 
-game::TouchObject* TouchWorld::AddBox(const BoxSpec& spec) {
-    game::TouchObject* obj = MakeBox(spec);
+game::TouchObject* TouchWorld::AddBox(const BoxSpec& shape) {
+    game::TouchObject* obj = MakeBox(shape);
     controller->AddObject(obj);
     return obj;
 }

@@ -84,8 +84,8 @@ public:
     std::vector<std::string> log;
 
     // A touch object hit by a box collider, its receiver writing to the log; watched from the next frame.
-    game::TouchObject* AddBox(const BoxSpec& spec);
-    game::TouchObject* MakeBox(const BoxSpec& spec);  // the same, not yet watched
+    game::TouchObject* AddBox(const BoxSpec& shape);
+    game::TouchObject* MakeBox(const BoxSpec& shape);  // the same, not yet watched
 
     engine::Vector2 ToScreen(engine::Vector2 world) const;
     void Down(int finger, engine::Vector2 world);
