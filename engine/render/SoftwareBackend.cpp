@@ -103,7 +103,7 @@ void BlendSpan(const Span& s, const std::uint32_t (&tint)[4], std::uint8_t* dst)
         const std::uint32_t a = Plain ? t[3] : Scale(t[3], tint[3]);
         if (a == 0) continue;
         if (Plain && a == 255) {
-            std::memcpy(dst, t, 3);
+            std::memcpy(dst, t, 4);  // an opaque texel's alpha is the screen's own 255
             continue;
         }
         const std::uint32_t keep = 255 - a;
