@@ -10,7 +10,11 @@
 #include "tests/support/LogCapture.h"
 
 #include <SDL2/SDL.h>
+#include <stb/stb_image_write.h>
 #include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
 
 using namespace engine;
 
@@ -123,6 +127,34 @@ TEST(TextureTest, PngRoundTripAndUndecodableBytesKeepThePlaceholder) {
     EXPECT_EQ(placeholder.width(), 4);
     EXPECT_EQ(log.Warnings().size(), 1u);
     EXPECT_EQ(Texture2D::FromNativeHandle(placeholder.GetNativeTexturePtr()), &placeholder);
+}
+
+TEST(TextureTest, JpegBytesDecode) {
+    auto source = Solid(8, 8, {0.2f, 0.6f, 0.9f, 1});
+    std::vector<std::uint8_t> jpeg;
+    stbi_write_jpg_to_func(
+        [](void* ctx, void* data, int size) {
+            auto* out = static_cast<std::vector<std::uint8_t>*>(ctx);
+            out->insert(out->end(), static_cast<std::uint8_t*>(data), static_cast<std::uint8_t*>(data) + size);
+        },
+        &jpeg, 8, 8, 4, source->pixels(), 90);
+    Texture2D decoded(4, 4);
+    ASSERT_TRUE(decoded.LoadImage(jpeg));
+    EXPECT_EQ(decoded.width(), 8);
+    EXPECT_NEAR(decoded.GetPixel(3, 3).b, 0.9f, 0.03f);
+}
+
+TEST(ResourcesTest, PackageFilesAreReadByFileUrl) {
+    const std::string path = ::testing::TempDir() + "/package-file.bytes";
+    std::ofstream(path, std::ios::binary) << "abc";
+    const auto bytes = Resources::ReadUrl("file://" + path);
+    ASSERT_TRUE(bytes);
+    EXPECT_EQ(std::string(bytes->begin(), bytes->end()), "abc");
+    testing_support::LogCapture log;
+    EXPECT_FALSE(Resources::ReadUrl("file://" + path + ".missing"));
+    EXPECT_FALSE(Resources::ReadUrl("http://127.0.0.1/x"));
+    EXPECT_EQ(log.Warnings().size(), 2u);
+    std::remove(path.c_str());
 }
 
 TEST(ResourcesTest, MissingResourceGivesNoneAndOneWarning) {
