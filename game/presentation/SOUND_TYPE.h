@@ -4,6 +4,7 @@
 
 namespace game {
 
+// The sound effects. NONE plays nothing and matches any effect in queries; so does ALL.
 enum class SOUND_TYPE : std::int32_t {
     NONE = 0,
     autodrying = 100,

@@ -7,6 +7,8 @@
 #include "engine/render/Texture2D.h"
 #include "game/cars/Cars_Controller.h"
 #include "game/input/TouchController.h"
+#include "game/presentation/AudioClipCollector.h"
+#include "game/presentation/AudioController.h"
 #include "game/presentation/FPSDisplay.h"
 #include "game/scenes/placeholder/Placeholder_General.h"
 #include "game/shell/CameraController.h"
@@ -82,6 +84,14 @@ void GameScene::Build() {
     engine::GameObject::Create("TouchController")->AddComponent<TouchController>();
     engine::GameObject::Create("Cars_Controller")->AddComponent<Cars_Controller>();
     engine::GameObject::Create("FPSDisplay")->AddComponent<FPSDisplay>();
+    engine::GameObject::Create("AudioClipCollector")->AddComponent<AudioClipCollector>([](AudioClipCollector& c) {
+        c.isLoadSoundFromAwake = true;
+        c.isCollectLoadingSound = true;
+    });
+    AudioController::cameraFadeTime = [] {
+        return CameraFadeController::instance ? CameraFadeController::instance->timeCameraFade : AudioController::kDefaultCameraFadeTime;
+    };
+    AudioController::Instance();  // reads the settings panel's switches, which may have just changed there
     engine::GameObject::Create("LevelPrefabController")->AddComponent<LevelPrefabController>([](LevelPrefabController& l) {
         l.isLoadFromAwake = true;
         l.startFrom = LEVEL_TYPE::Menu;

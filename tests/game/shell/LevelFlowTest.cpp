@@ -3,6 +3,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Font.h"
 #include "game/scenes/gamescene/GameScene.h"
 #include "game/shell/CameraController.h"
@@ -13,6 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -26,6 +30,8 @@ constexpr int kFadeFrames = 60;  // 0.8 s at 60 frames per second, with room to 
 class LevelFlowTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The game scene reads and stores the settings switches: keep them out of the user's own store.
+        engine::PlayerPrefs::Open(m_prefs);
         engine::Application::SetDataPath(CARWASH_ASSET_DIR);
         engine::Application::ClearQuitRequest();
         engine::Font::SetDefaultPath(std::string(CARWASH_ASSET_DIR) + "/Fonts/DejaVuSans-Bold.ttf");
@@ -34,7 +40,11 @@ protected:
         engine::SceneManager::LoadScene(GameScene::kBuildIndex);
         runner.Step();
     }
-    void TearDown() override { engine::Application::ClearQuitRequest(); }
+    void TearDown() override {
+        engine::Application::ClearQuitRequest();
+        engine::PlayerPrefs::Close();
+        for (const char* suffix : {"", "-wal", "-shm"}) std::remove((m_prefs + suffix).c_str());
+    }
 
     LEVEL_TYPE Current() const { return GameMainClass::instance ? GameMainClass::instance->curentLevel : LEVEL_TYPE::None; }
     bool Settled() const {
@@ -60,6 +70,7 @@ protected:
         runner.script().Tap(runner.frame() + 1, 0, {640, 360});
     }
 
+    const std::string m_prefs = ::testing::TempDir() + "/level-flow-" + std::to_string(getpid()) + ".sqlite";
     engine::HeadlessRunner runner{1280, 720};
 };
 

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "engine/app/HeadlessRunner.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/GameObject.h"
+#include "engine/platform/Application.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "game/config/ConfigGames.h"
+#include "game/config/ConfigMain.h"
+#include "game/presentation/AudioClipCollector.h"
+#include "game/presentation/AudioController.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <unistd.h>
+
+// A headless scene with the game's own sounds, the silent audio backend, a store of its own and the
+// sound catalogue, as the game scene has them; the switches start as in a new process.
+class AudioScene : public ::testing::Test {
+protected:
+    static constexpr double kFrame = 1.0 / 60.0;
+
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        dir = std::filesystem::temp_directory_path() /
+              ("carwash-audio-scene-" + std::to_string(::getpid()) + "-" + info->test_suite_name() + "-" + info->name());
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        engine::PlayerPrefs::Open((dir / "prefs.sqlite").string());
+        engine::Application::SetDataPath(CARWASH_ASSET_DIR);
+        engine::AudioSystem::OpenSilent();
+        ResetSwitches();
+        MakeCatalogue(true, false);
+    }
+
+    void TearDown() override {
+        runner.reset();  // unloads the scene
+        ResetSwitches();
+        game::AudioController::cameraFadeTime = nullptr;
+        engine::AudioSystem::Close();
+        engine::PlayerPrefs::Close();
+        std::filesystem::remove_all(dir);
+    }
+
+    static void ResetSwitches() {
+        using game::ConfigGames;
+        using game::ConfigMain;
+        ConfigMain::isSound = ConfigMain::isPlayMusic = ConfigMain::isPlayVoice = ConfigMain::isPlaySfx = true;
+        ConfigMain::isInit = false;
+        ConfigMain::OnConfigMain_PlayMusicChanged = nullptr;
+        ConfigMain::OnConfigMain_PlaySfxChanged = nullptr;
+        ConfigGames::isSound = true;
+        ConfigGames::isInit = false;
+    }
+
+    game::AudioClipCollector* MakeCatalogue(bool collect, bool loadFromAwake) {
+        return engine::GameObject::Create("AudioClipCollector")->AddComponent<game::AudioClipCollector>([&](game::AudioClipCollector& c) {
+            c.isCollectLoadingSound = collect;
+            c.isLoadSoundFromAwake = loadFromAwake;
+        });
+    }
+
+    game::AudioController* AC() { return game::AudioController::Instance(); }
+
+    void Step(int frames = 1) { runner->Step(frames); }
+    void StepSeconds(double seconds) { Step(static_cast<int>(seconds / kFrame + 0.5)); }
+
+    // What is on the controller's list now, dead entries included.
+    std::size_t ListSize() {
+        game::AudioController* ac = AC();
+        std::lock_guard<std::recursive_mutex> guard(*ac->_lock);
+        return ac->List_PlaySound().size();
+    }
+    // Waits for the removal workers until the list has `size` entries; false when it never gets there.
+    bool WaitForListSize(std::size_t size) {
+        for (int i = 0; i < 2000; ++i) {
+            if (ListSize() == size) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return ListSize() == size;
+    }
+    int SourceCount() { return static_cast<int>(AC()->gameObject()->GetComponents<engine::AudioSource>().size()); }
+
+    std::filesystem::path dir;
+    std::unique_ptr<engine::HeadlessRunner> runner = std::make_unique<engine::HeadlessRunner>(320, 240, kFrame);
+};
