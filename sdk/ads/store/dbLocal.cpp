@@ -43,8 +43,22 @@ void dbLocal::WriteDefaults() {
     SetRewardData(-1, 55, 0);
 }
 
+bool dbLocal::IsStored(const char* key, const std::string& value) {
+    return PlayerPrefs::HasKey(key) && PlayerPrefs::GetString(key) == value;
+}
+
+bool dbLocal::IsStored(const char* key, int value) { return PlayerPrefs::HasKey(key) && PlayerPrefs::GetInt(key) == value; }
+
+// A flush waits for the disk; a value that is already stored needs neither the write nor the flush.
 void dbLocal::SetFlushed(const char* key, const std::string& value) {
+    if (IsStored(key, value)) return;
     PlayerPrefs::SetString(key, value);
+    PlayerPrefs::Save();
+}
+
+void dbLocal::SetFlushed(const char* key, int value) {
+    if (IsStored(key, value)) return;
+    PlayerPrefs::SetInt(key, value);
     PlayerPrefs::Save();
 }
 
@@ -62,16 +76,10 @@ std::string dbLocal::_clientID() const { return PlayerPrefs::GetString(mk_client
 void dbLocal::Set_clientID(const std::string& value) { PlayerPrefs::SetString(mk_clientID, value); }
 
 int dbLocal::_sessionPeriod() const { return PlayerPrefs::GetInt(mk_sessionPeriod, 10); }
-void dbLocal::Set_sessionPeriod(int value) {
-    PlayerPrefs::SetInt(mk_sessionPeriod, value <= 10 ? 10 : value);
-    PlayerPrefs::Save();
-}
+void dbLocal::Set_sessionPeriod(int value) { SetFlushed(mk_sessionPeriod, value <= 10 ? 10 : value); }
 
 int dbLocal::_videoVolume() const { return PlayerPrefs::GetInt(mk_videoVolume, 21); }
-void dbLocal::Set_videoVolume(int value) {
-    PlayerPrefs::SetInt(mk_videoVolume, value);
-    PlayerPrefs::Save();
-}
+void dbLocal::Set_videoVolume(int value) { SetFlushed(mk_videoVolume, value); }
 
 std::string dbLocal::_domenUrlClick() const { return PlayerPrefs::GetString(mk_domenUrlClick, ""); }
 void dbLocal::Set_domenUrlClick(const std::string& value) { SetFlushed(mk_domenUrlClick, value); }
@@ -90,6 +98,9 @@ void dbLocal::SetScenarioRules(EAdUnitType::E type, const std::string& rules) {
 }
 
 void dbLocal::SetRewardData(int countPerDayMax, int rewardCountShowing24, int rewardNextShowAvailable) {
+    if (IsStored(mk_rewardCountPerDayMax, countPerDayMax) && IsStored(mk_rewardCountShowing24, rewardCountShowing24) &&
+        IsStored(mk_rewardNextShowAvailable, rewardNextShowAvailable))
+        return;
     PlayerPrefs::SetInt(mk_rewardCountPerDayMax, countPerDayMax);
     PlayerPrefs::SetInt(mk_rewardCountShowing24, rewardCountShowing24);
     PlayerPrefs::SetInt(mk_rewardNextShowAvailable, rewardNextShowAvailable);

@@ -60,6 +60,9 @@ private:
     dbLocal();
     void WriteDefaults();
     static void SetFlushed(const char* key, const std::string& value);
+    static void SetFlushed(const char* key, int value);
+    static bool IsStored(const char* key, const std::string& value);
+    static bool IsStored(const char* key, int value);
 
     static inline dbLocal* mc_this = nullptr;
 };
