@@ -240,7 +240,10 @@ private:
         std::string mode;
         if (!QueryText("PRAGMA journal_mode = WAL", mode)) return {sqlite3_errmsg(m_db)};
         if (mode != "wal" && !QueryText("PRAGMA journal_mode = DELETE", mode)) return {sqlite3_errmsg(m_db)};
-        if (!Exec("PRAGMA synchronous = FULL")) return {sqlite3_errmsg(m_db)};
+        // In WAL mode NORMAL never corrupts the file and keeps every save through a crash of the program;
+        // only a power cut can take the newest saves. Saves then cost no disk flush on the frame.
+        // The rollback journal needs FULL for the same promise.
+        if (!Exec(mode == "wal" ? "PRAGMA synchronous = NORMAL" : "PRAGMA synchronous = FULL")) return {sqlite3_errmsg(m_db)};
 
         if (!Prepare("INSERT OR REPLACE INTO prefs (key, type, value) VALUES (?1, ?2, ?3)", &m_upsert) ||
             !Prepare("DELETE FROM prefs WHERE key = ?1", &m_delete) ||

@@ -56,6 +56,7 @@ void Qurator::Destroy() {
 }
 
 void Qurator::OnInit(EAdUnitType::E type, const std::string& text) {
+    const dbLocal::SaveBatch batch;
     std::optional<Queues> queues;
     std::string error;
     if (!text.empty()) {

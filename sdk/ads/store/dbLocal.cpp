@@ -43,6 +43,22 @@ void dbLocal::WriteDefaults() {
     SetRewardData(-1, 55, 0);
 }
 
+dbLocal::SaveBatch::SaveBatch() { ++s_batchDepth; }
+
+dbLocal::SaveBatch::~SaveBatch() {
+    if (--s_batchDepth > 0 || !s_flushPending) return;
+    s_flushPending = false;
+    PlayerPrefs::Save();
+}
+
+void dbLocal::Flush() {
+    if (s_batchDepth > 0) {
+        s_flushPending = true;
+        return;
+    }
+    PlayerPrefs::Save();
+}
+
 bool dbLocal::IsStored(const char* key, const std::string& value) {
     return PlayerPrefs::HasKey(key) && PlayerPrefs::GetString(key) == value;
 }
@@ -53,19 +69,19 @@ bool dbLocal::IsStored(const char* key, int value) { return PlayerPrefs::HasKey(
 void dbLocal::SetFlushed(const char* key, const std::string& value) {
     if (IsStored(key, value)) return;
     PlayerPrefs::SetString(key, value);
-    PlayerPrefs::Save();
+    Flush();
 }
 
 void dbLocal::SetFlushed(const char* key, int value) {
     if (IsStored(key, value)) return;
     PlayerPrefs::SetInt(key, value);
-    PlayerPrefs::Save();
+    Flush();
 }
 
 bool dbLocal::_firstStart() {
     if (PlayerPrefs::HasKey(mk_isFirstStart)) return false;
     PlayerPrefs::SetInt(mk_isFirstStart, 0);
-    PlayerPrefs::Save();
+    Flush();
     return true;
 }
 
@@ -104,7 +120,7 @@ void dbLocal::SetRewardData(int countPerDayMax, int rewardCountShowing24, int re
     PlayerPrefs::SetInt(mk_rewardCountPerDayMax, countPerDayMax);
     PlayerPrefs::SetInt(mk_rewardCountShowing24, rewardCountShowing24);
     PlayerPrefs::SetInt(mk_rewardNextShowAvailable, rewardNextShowAvailable);
-    PlayerPrefs::Save();
+    Flush();
 }
 
 bool dbLocal::_isRewardAvailable() const {

@@ -56,6 +56,16 @@ public:
     bool _isRewardAvailable() const override;
     int _isRewardTimeOk() const override;
 
+    // While one lives, the values changed are written to disk by one save when the last one ends,
+    // instead of a save each: a server document changes several at once.
+    class SaveBatch {
+    public:
+        SaveBatch();
+        ~SaveBatch();
+        SaveBatch(const SaveBatch&) = delete;
+        SaveBatch& operator=(const SaveBatch&) = delete;
+    };
+
 private:
     dbLocal();
     void WriteDefaults();
@@ -63,6 +73,10 @@ private:
     static void SetFlushed(const char* key, int value);
     static bool IsStored(const char* key, const std::string& value);
     static bool IsStored(const char* key, int value);
+    static void Flush();
+
+    static inline int s_batchDepth = 0;
+    static inline bool s_flushPending = false;
 
     static inline dbLocal* mc_this = nullptr;
 };

@@ -55,8 +55,10 @@ SdkRig::SdkRig(std::string prefsPath)
     m_settings._URL_SESSION = m_server->baseUrl();
     m_settings._URL_EVENT = m_server->baseUrl();
     m_settings._URL_CRASH_REPORT = m_server->baseUrl();
-    m_settings.m_netConnectTimeoutSeconds = 0.5;
-    m_settings.m_netTotalTimeoutSeconds = 0.5;
+    // Generous: a loaded machine or a sanitizer build must not turn a local answer into a time-out.
+    // The tests of time-outs set short ones themselves.
+    m_settings.m_netConnectTimeoutSeconds = 5.0;
+    m_settings.m_netTotalTimeoutSeconds = 10.0;
 
     auto* object = engine::GameObject::Create("TavikAds");
     engine::GameObject::DontDestroyOnLoad(object);

@@ -44,6 +44,11 @@ protected:
         ThreadTimer::_get()->SetSessionPeriod(1000000);
     }
     NetRequest& net() { return *NetRequest::_get(); }
+    // For the cases of a server that answers too late (it waits 1.5 s).
+    void UseShortTimeouts() {
+        rig.settings().m_netConnectTimeoutSeconds = 0.5;
+        rig.settings().m_netTotalTimeoutSeconds = 0.5;
+    }
 
     SdkRig rig;
 };
@@ -238,6 +243,7 @@ TEST_F(NetRequestTest, AFailedInitFallsBackToTheMirrorOfItsStore) {
         {EStoreType::_GOOGLE_PLAY, Mode::Slow, "/stat/init/a/acc-42"},
         {EStoreType::_GOOGLE_PLAY, Mode::HugeBody, "/stat/init/a/acc-42"},
     };
+    UseShortTimeouts();
     Create();
     rig.server().SetSlowSeconds(1.5);
     rig.server().SetDocument("/stat/init/a/acc-42", R"({"Q":[],"E":"from mirror a"})");
@@ -265,6 +271,7 @@ TEST_F(NetRequestTest, AFailedInitFallsBackToTheMirrorOfItsStore) {
 }
 
 TEST_F(NetRequestTest, AnswersThatCannotBeUsedReachTheHandlerAsEmpty) {
+    UseShortTimeouts();
     Create();
     rig.server().SetSlowSeconds(1.5);
     for (const Mode mode : {Mode::Status500, Mode::NotGzip, Mode::TruncatedGzip, Mode::Slow, Mode::HugeBody}) {

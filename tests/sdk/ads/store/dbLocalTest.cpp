@@ -94,3 +94,28 @@ TEST(dbLocal, RewardAvailabilityFollowsLimitCountAndTime) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(dbLocal, ABatchWritesItsChangesWithOneSaveWhenTheLastBatchEnds) {
+    SdkRig rig;
+    rig.Create();
+    dbLocal& store = *dbLocal::_get();
+    store.Set_videoVolume(30);
+    EXPECT_FALSE(engine::PlayerPrefs::HasPendingChanges());  // saved at once outside a batch
+    {
+        const dbLocal::SaveBatch outer;
+        store.Set_videoVolume(31);
+        {
+            const dbLocal::SaveBatch inner;
+            store.Set_sessionPeriod(20);
+            store.SetRewardData(3, 1, 0);
+        }
+        EXPECT_TRUE(engine::PlayerPrefs::HasPendingChanges());  // the outer batch still holds them
+    }
+    EXPECT_FALSE(engine::PlayerPrefs::HasPendingChanges());
+    EXPECT_EQ(store._videoVolume(), 31);
+    EXPECT_EQ(store._sessionPeriod(), 20);
+}
+
+}  // namespace
