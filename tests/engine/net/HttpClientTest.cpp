@@ -29,7 +29,7 @@ using testing_support::LocalHttpServer;
 
 // Steps the client like a frame loop would until the transfer is done; bounded by a deadline so a fault
 // fails the test instead of hanging it.
-bool Drive(HttpClient& client, const HttpTransfer& transfer, double seconds = 5.0) {
+bool Drive(HttpClient& client, const HttpTransfer& transfer, double seconds = 20.0) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
     while (!transfer.isDone() && std::chrono::steady_clock::now() < deadline) {
         client.Step();
@@ -193,25 +193,33 @@ TEST(HttpClient, FailuresWithoutAnAnswerAreNetworkErrors) {
     local.Start();
     tls.Start();
 
-    HttpSettings settings;
-    settings.connectTimeoutSeconds = 0.3;
-    settings.totalTimeoutSeconds = 0.3;
-    settings.maxBodyBytes = 1000;
-    HttpClient client(settings);
+    // Short time-outs only where the time-out is what is tested: on a loaded machine (or under a
+    // sanitizer) the other failures must not be overtaken by one.
+    HttpSettings quick;
+    quick.connectTimeoutSeconds = 0.3;
+    quick.totalTimeoutSeconds = 0.3;
+    quick.maxBodyBytes = 1000;
+    HttpSettings patient = quick;
+    patient.connectTimeoutSeconds = 10.0;
+    patient.totalTimeoutSeconds = 10.0;
+    HttpClient quickClient(quick);
+    HttpClient patientClient(patient);
     const struct {
         std::string url;
         const char* reason;
+        bool timeout;
     } cases[] = {
-        {"http://127.0.0.1:" + std::to_string(closedPort) + "/", "connect"},
-        {local.baseUrl() + "/slow", "imeout"},
-        {"http://127.0.0.1:" + std::to_string(full.port()) + "/", "imeout"},
-        {local.baseUrl() + "/big", "larger than 1000"},
-        {local.baseUrl() + "/big-chunked", "larger than 1000"},
-        {tls.baseUrl("https") + "/", "certificate"},
-        {"ftp://127.0.0.1:21/x", "nsupported"},
-        {"file:///nonexistent/carwash/none.json", "file"},
+        {"http://127.0.0.1:" + std::to_string(closedPort) + "/", "connect", false},
+        {local.baseUrl() + "/slow", "imeout", true},
+        {"http://127.0.0.1:" + std::to_string(full.port()) + "/", "imeout", true},
+        {local.baseUrl() + "/big", "larger than 1000", false},
+        {local.baseUrl() + "/big-chunked", "larger than 1000", false},
+        {tls.baseUrl("https") + "/", "certificate", false},
+        {"ftp://127.0.0.1:21/x", "nsupported", false},
+        {"file:///nonexistent/carwash/none.json", "file", false},
     };
     for (const auto& c : cases) {
+        HttpClient& client = c.timeout ? quickClient : patientClient;
         auto transfer = client.Send(HttpRequest::Get(c.url));
         ASSERT_TRUE(Drive(client, *transfer)) << c.url;
         EXPECT_TRUE(transfer->networkError()) << c.url;
@@ -219,7 +227,8 @@ TEST(HttpClient, FailuresWithoutAnAnswerAreNetworkErrors) {
         EXPECT_TRUE(transfer->text().empty()) << c.url;
         EXPECT_NE(transfer->error().find(c.reason), std::string::npos) << c.url << ": " << transfer->error();
     }
-    EXPECT_EQ(client.activeCount(), 0u);
+    EXPECT_EQ(quickClient.activeCount(), 0u);
+    EXPECT_EQ(patientClient.activeCount(), 0u);
 }
 
 TEST(HttpClient, ReadsFileUrls) {
