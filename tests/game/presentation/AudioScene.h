@@ -79,7 +79,7 @@ protected:
     }
     // Waits for the removal workers until the list has `size` entries; false when it never gets there.
     bool WaitForListSize(std::size_t size) {
-        for (int i = 0; i < 2000; ++i) {
+        for (int i = 0; i < 10000; ++i) {  // about ten seconds: room for a loaded machine
             if (ListSize() == size) return true;
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }

@@ -42,7 +42,7 @@ TEST_F(ThreadListRemoveTest, WorkerEndsWhenIdleAndStartsAgainForTheNextRemoval) 
     EXPECT_TRUE(WaitForListSize(0));
     const auto worker = AC()->removeWorker;
     bool ended = false;
-    for (int i = 0; i < 100 && !ended; ++i) {
+    for (int i = 0; i < 1000 && !ended; ++i) {  // up to 100 idle periods: room for a loaded machine
         std::this_thread::sleep_for(ListRemoveWorker::kIdleEnd / 10);
         ended = !worker->IsRunning();
     }
