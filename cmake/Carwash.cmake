@@ -34,6 +34,13 @@ function(carwash_test target)
   target_compile_definitions(${target} PRIVATE CARWASH_ASSET_DIR="${CARWASH_ASSET_DIR}")
   include(GoogleTest)
   # The SDL drivers for tests are set by tools/test.sh: discovered tests take one value per property.
+  # The ThreadSanitizer run builds only these (target threaded_tests), to keep CI short.
+  if("threaded" IN_LIST ARG_LABELS)
+    if(NOT TARGET threaded_tests)
+      add_custom_target(threaded_tests)
+    endif()
+    add_dependencies(threaded_tests ${target})
+  endif()
   if(ARG_LABELS)
     gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST PROPERTIES LABELS "${ARG_LABELS}")
   else()

@@ -11,7 +11,10 @@ export TSAN_OPTIONS="suppressions=$PWD/tools/tsan.supp halt_on_error=1"
 for preset in default asan tsan; do
   echo "== $preset build"
   cmake --preset "$preset" >/dev/null
-  cmake --build --preset "$preset" -j "$jobs"
+  # Under ThreadSanitizer only the threaded tests run, so only they are built.
+  target=()
+  [ "$preset" = tsan ] && target=(--target threaded_tests)
+  cmake --build --preset "$preset" -j "$jobs" "${target[@]}"
   echo "== $preset tests"
   ctest --preset "$preset" -j "$jobs"
 done
