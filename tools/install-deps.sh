@@ -7,7 +7,7 @@ packages=(
   libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libstb-dev
   libbox2d-dev libtweeny-dev libcurl4-openssl-dev ca-certificates zlib1g-dev
   nlohmann-json3-dev libsqlite3-dev libspdlog-dev
-  libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev libssl-dev
   fonts-dejavu-core
 )
 
