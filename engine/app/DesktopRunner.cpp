@@ -13,6 +13,8 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <string>
 #include <cctype>
 
 namespace engine {
@@ -33,6 +35,15 @@ std::string KeyName(SDL_Keycode key) {
 bool DesktopRunner::DisplayAvailable() {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         Log::Error("No display: {}", SDL_GetError());
+        return false;
+    }
+    // With no display SDL falls back to drivers that draw nowhere; a window there would play unseen.
+    // They count only when asked for by name.
+    const std::string driver = SDL_GetCurrentVideoDriver() != nullptr ? SDL_GetCurrentVideoDriver() : "";
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    if ((driver == "offscreen" || driver == "dummy") && (asked == nullptr || driver != asked)) {
+        Log::Error("No display: only the {} video driver is available", driver);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return false;
     }
     return true;
