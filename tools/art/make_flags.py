@@ -23,31 +23,27 @@ GREEN = (0, 146, 70)
 YELLOW = (255, 213, 0)
 
 
-def horizontal(*bands):
-    """Stripes from top to bottom; each band is (colour, weight)."""
+def stripes(across, *bands):
+    """Bands of (colour, weight): top to bottom, or left to right when `across`."""
     total = sum(w for _, w in bands)
 
     def colour(x, y):
+        t = x if across else y
         edge = 0.0
         for c, w in bands:
             edge += w / total
-            if y < edge:
+            if t < edge:
                 return c
         return bands[-1][0]
     return colour
+
+
+def horizontal(*bands):
+    return stripes(False, *bands)
 
 
 def vertical(*bands):
-    total = sum(w for _, w in bands)
-
-    def colour(x, y):
-        edge = 0.0
-        for c, w in bands:
-            edge += w / total
-            if x < edge:
-                return c
-        return bands[-1][0]
-    return colour
+    return stripes(True, *bands)
 
 
 def star_contains(px, py, cx, cy, r_out, r_in, turn):
