@@ -3,6 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install-deps.sh
+tools/check-layers.sh
 jobs=$(nproc)
 # No window and no sound card in tests: SDL's dummy drivers stand in.
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
