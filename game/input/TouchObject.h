@@ -22,6 +22,7 @@
 #include "game/input/TouchStruct.h"
 #include "game/presentation/objectSizeGetter.h"
 
+#include <atomic>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -61,7 +62,8 @@ public:
     engine::Ref<engine::Transform> _transform;
     engine::Ref<engine::GameObject> objectEventReceiver;
     engine::Ref<engine::Component> parentComponent;
-    TOUCH_OBJECT_TAG touchObjectTag = TOUCH_OBJECT_TAG::def;
+    // Read by the touch controller's list worker when it removes a group, so written atomically.
+    std::atomic<TOUCH_OBJECT_TAG> touchObjectTag = TOUCH_OBJECT_TAG::def;
     TOUCH_REGESTRATION_TYPE touchRegType = TOUCH_REGESTRATION_TYPE::none;
     CAMERA_USING_TYPE cameraUsingType = CAMERA_USING_TYPE::Main;
     bool isCanMove = false;
