@@ -128,6 +128,7 @@ private:
     bool isLockToCheck = false;
 
     engine::Transform* OwnTransform() const;
+    void WireLifter();
     void OnTouch_EndAction(const std::vector<engine::Touch>& touches);
     bool SpriteContains(const engine::SpriteRenderer* renderer, engine::Vector3 world) const;
     bool ColliderContains(const engine::Collider2D* collider, engine::Vector3 screen) const;
