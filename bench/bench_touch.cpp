@@ -95,6 +95,24 @@ void BM_TouchBegan_1000(benchmark::State& state) {
 }
 BENCHMARK(BM_TouchBegan_1000)->Unit(benchmark::kMicrosecond);
 
+// A tap on one object: the began and the ended handling over all 1000, with the release of the
+// objects the finger held.
+void BM_TouchTap_1000(benchmark::State& state) {
+    TouchBench bench;
+    engine::Touch touch;
+    touch.fingerId = 0;
+    touch.position = bench.ScreenOf(bench.objects[512]);
+    std::vector<engine::Touch> tap{touch};
+    for (auto _ : state) {
+        tap.front().phase = engine::TouchPhase::Began;
+        bench.controller->OnTouch_Began(tap);
+        tap.front().phase = engine::TouchPhase::Ended;
+        bench.controller->OnTouch_Ended(tap);
+    }
+    if (bench.objects[512]->GetTouchStruct(0, false) == nullptr) state.SkipWithError("the finger missed its object");
+}
+BENCHMARK(BM_TouchTap_1000)->Unit(benchmark::kMicrosecond);
+
 // From a watch-list request until the worker has carried it out, against a 1000-object list; the
 // frame time at 60 frames per second is 16667 us.
 void BM_WatchListRequestLatency(benchmark::State& state) {

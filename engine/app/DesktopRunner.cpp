@@ -105,7 +105,7 @@ void DesktopRunner::HandleEvent(const SDL_Event& e) {
                 const bool focused = e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED;
                 if (!focused) {
                     Input::CancelAll();
-                    m_fingers.clear();  // the cancelled fingers' later events are not theirs any more
+                    m_fingerIds.Clear();
                 }
                 Application::SetFocused(focused);
                 Lifecycle::ApplicationFocus(focused);
@@ -134,27 +134,16 @@ void DesktopRunner::HandlePointer(const SDL_Event& e) {
             SDL_GetWindowSize(m_window, &winW, &winH);
             float lx = 0, ly = 0;
             SDL_RenderWindowToLogical(m_renderer, static_cast<int>(e.tfinger.x * winW), static_cast<int>(e.tfinger.y * winH), &lx, &ly);
-            const int finger = FingerFor(e.tfinger.fingerId, e.type == SDL_FINGERDOWN);
+            const int finger = e.type == SDL_FINGERDOWN ? m_fingerIds.Down(e.tfinger.fingerId) : m_fingerIds.Find(e.tfinger.fingerId);
             if (finger < 0) return;
             const auto action = e.type == SDL_FINGERDOWN ? Input::PointerAction::Down
                                 : e.type == SDL_FINGERUP ? Input::PointerAction::Up : Input::PointerAction::Move;
             Input::ReportPointer(finger, action, ToScreen(lx, ly));
-            if (e.type == SDL_FINGERUP) m_fingers.erase(e.tfinger.fingerId);
+            if (e.type == SDL_FINGERUP) m_fingerIds.Up(e.tfinger.fingerId);
             break;
         }
         default: break;
     }
-}
-
-// Touch ids are stable for as long as the finger is down; a new finger takes the lowest free id from
-// 1 up (0 is the mouse), as a phone numbers its fingers, so ids stay small however long the game runs.
-int DesktopRunner::FingerFor(long long sdlFinger, bool create) {
-    auto it = m_fingers.find(sdlFinger);
-    if (it != m_fingers.end()) return it->second;
-    if (!create) return -1;
-    int id = 1;
-    while (std::any_of(m_fingers.begin(), m_fingers.end(), [&](const auto& f) { return f.second == id; })) ++id;
-    return m_fingers[sdlFinger] = id;
 }
 
 }  // namespace engine

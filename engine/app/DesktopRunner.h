@@ -1,6 +1,7 @@
 #pragma once
 
-#include <map>
+#include "engine/input/FingerIds.h"
+
 #include <string>
 
 union SDL_Event;
@@ -29,12 +30,11 @@ public:
 private:
     void HandleEvent(const SDL_Event& e);
     void HandlePointer(const SDL_Event& e);
-    int FingerFor(long long sdlFinger, bool create);
 
     SDL_Window* m_window = nullptr;
     SDL_Renderer* m_renderer = nullptr;
     bool m_quit = false;
-    std::map<long long, int> m_fingers;  // SDL finger -> our finger id; 0 is the mouse
+    FingerIds m_fingerIds;  // the touch screen's fingers; the mouse is finger 0
 };
 
 }  // namespace engine

@@ -91,7 +91,7 @@ void Input::BeginFrame(float deltaTime) {
 bool Input::GetMouseButton(int button) {
     if (button != 0) return false;
     const Finger* f = FindFinger(0);
-    return f != nullptr && !f->canceled;
+    return f != nullptr && !f->ended && !f->canceled;  // not in the frame it is let go
 }
 
 bool Input::GetMouseButtonDown(int button) {

@@ -77,6 +77,8 @@ private:
     std::scoped_lock<std::recursive_mutex> m_lock;
 };
 
+// The worker is this controller's own and is joined in its destructor, so the worker's callback
+// can hold the controller itself.
 TouchController::TouchController()
     : m_worker(std::make_unique<TouchController_ListWorker>(m_watchLock, [this](const TouchController_ListOperation& op) { ApplyListOperation(op); })) {
     instance = this;
@@ -164,6 +166,7 @@ void TouchController::OnTouch_Began(const std::vector<engine::Touch>& touches) {
                 if (!obj->CheckContainsPos(screen)) continue;
                 obj->SetTouchPosition(screen, touch.fingerId, touch.phase);
                 AddToEntry(hits, obj, touch);
+                NoteHeld(obj);
             }
         }
     }
@@ -227,6 +230,12 @@ void TouchController::MoveHeldObject(TouchObject* obj, const std::vector<engine:
 
 void TouchController::OnTouch_Ended(const std::vector<engine::Touch>& touches) {
     SetSimpleScreenTouchPos(touches);
+    EndObjectTouches(touches);
+}
+
+// The ended handling after the simple records: the objects holding the fingers let go of them, over
+// themselves or outside, and the receivers are told.
+void TouchController::EndObjectTouches(const std::vector<engine::Touch>& touches) {
     std::vector<TouchController_TouchesStruct> upList;
     std::vector<TouchController_TouchesStruct> upOutsideList;
     {
@@ -242,6 +251,7 @@ void TouchController::OnTouch_Ended(const std::vector<engine::Touch>& touches) {
             }
         }
     }
+    ReleaseUnwatched(touches);
     if (!upList.empty()) {
         SendToReceivers([&](ITouchController& r) { r.OnTouch_Up(upList); });
         for (const auto& entry : upList) {
@@ -256,6 +266,23 @@ void TouchController::OnTouch_Ended(const std::vector<engine::Touch>& touches) {
     const int upCount = static_cast<int>(upList.size());
     const int upOutsideCount = static_cast<int>(upOutsideList.size());
     SendToReceivers([&](ITouchController& r) { r.OnTouchSimple_Up(touches, upCount, upOutsideCount); });
+}
+
+void TouchController::NoteHeld(TouchObject* obj) {
+    if (std::none_of(m_heldObjects.begin(), m_heldObjects.end(), [&](const engine::Ref<TouchObject>& r) { return r.get() == obj; }))
+        m_heldObjects.emplace_back(obj);
+}
+
+// A lifted finger lets go of every object it held, also of one that left the watch list meanwhile and
+// so heard nothing: watched again, that object would otherwise follow the next finger of the same id
+// without ever being touched down. Watched objects have let go in the scan already.
+void TouchController::ReleaseUnwatched(const std::vector<engine::Touch>& touches) {
+    std::erase_if(m_heldObjects, [&](const engine::Ref<TouchObject>& ref) {
+        TouchObject* obj = ref.get();
+        if (obj == nullptr) return true;
+        for (const engine::Touch& touch : touches) obj->SetTouchEnd(touch.fingerId);
+        return !HoldsAnyFinger(*obj);
+    });
 }
 
 void TouchController::AddObject(TouchObject* obj) {
@@ -275,6 +302,7 @@ void TouchController::AddObjectWithTouch(TouchObject* obj, const std::vector<eng
     if (touches.empty()) return;
     AddObject(obj);
     for (const engine::Touch& touch : touches) obj->SetTouchPosition(GetScreenTouchPos(touch), touch.fingerId, engine::TouchPhase::Began);
+    NoteHeld(obj);
     if (const engine::Camera* camera = ITouchCameras::MainCamera())
         obj->MoveTransform()->SetPosition(camera->ScreenToWorldPoint(GetScreenTouchPos(touches.front())));
     obj->OnTouch_EventDown(touches);
@@ -363,13 +391,11 @@ void TouchController::AddEventReceiver(ITouchController* e) {
     list_EventStruct.push_back(entry);
 }
 
+// Receivers leave when they are destroyed, which may come before they ever joined (a level that is
+// replaced or shut down before its first frame), so an unknown receiver is no mistake.
 void TouchController::RemoveEventReceiver(ITouchController* e) {
     auto it = std::find_if(list_EventStruct.begin(), list_EventStruct.end(), [&](const auto& s) { return e != nullptr && s.eventReceiver.get() == e; });
-    if (it == list_EventStruct.end()) {
-        engine::Log::Warning("TouchController.RemoveEventReceiver: receiver not registered; ignored");
-        return;
-    }
-    list_EventStruct.erase(it);
+    if (it != list_EventStruct.end()) list_EventStruct.erase(it);
 }
 
 void TouchController::EnableEventReceiver(ITouchController* e, bool flag) {
@@ -402,7 +428,10 @@ void TouchController::TouchesResetAll(TouchObject* objectExcept) {
             }
         }
     }
-    if (!touches.empty()) OnTouch_Ended(touches);
+    // Only the objects let go: the fingers themselves are still down, so their simple records keep
+    // following them. Moving those records to the far points would make the fingers' next steps
+    // thousands of units long.
+    if (!touches.empty()) EndObjectTouches(touches);
 }
 
 std::optional<TouchStruct> TouchController::TouchObjectUp_Manual(TouchObject* obj) {

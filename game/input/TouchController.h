@@ -103,6 +103,9 @@ private:
     engine::Routine OnWatch_Update();
     FrameTouches ReadTouches() const;
     void SetSimpleScreenTouchPos(const std::vector<engine::Touch>& touches);
+    void EndObjectTouches(const std::vector<engine::Touch>& touches);
+    void NoteHeld(TouchObject* obj);
+    void ReleaseUnwatched(const std::vector<engine::Touch>& touches);
     void ApplyListOperation(const TouchController_ListOperation& operation);
     void RequestListOperation(TouchController_ListOperation operation);
     void RemoveTagged(TOUCH_OBJECT_TAG objTag);
@@ -112,6 +115,8 @@ private:
 
     std::recursive_mutex m_watchLock;
     int m_scanDepth = 0;  // main-thread holds of the watch lock, so WaitListOperations can refuse
+    // Objects the controller gave a finger to, watched or not any more; main thread only.
+    std::vector<engine::Ref<TouchObject>> m_heldObjects;
     std::unique_ptr<TouchController_ListWorker> m_worker;
 };
 

@@ -45,15 +45,20 @@ void TouchObject::Init() {
         FillReceiver(eventReceiverSwipe);
         FillReceiver(eventReceiverLifter);
     }
+    if (script_Lifter) WireLifter();
     const engine::Ref<TouchObject> self(this);
-    if (script_Lifter)
-        script_Lifter->OnLifter_PositionUpdate = [self](engine::Vector2 shift) {
-            if (self) self->OnLifter_PositionUpdate(shift);
-        };
     if (script_Swipe)
         script_Swipe->OnSwipe_Swipe = [self](TouchObject_Swipe::SWIPE_DIRECTION direction) {
             if (self) self->OnSwipe_Swipe(direction);
         };
+}
+
+// The lifter may outlive this object, so its callback holds a Ref and not this object itself.
+void TouchObject::WireLifter() {
+    const engine::Ref<TouchObject> self(this);
+    script_Lifter->OnLifter_PositionUpdate = [self](engine::Vector2 shift) {
+        if (self) self->OnLifter_PositionUpdate(shift);
+    };
 }
 
 engine::Transform* TouchObject::OwnTransform() const { return _transform ? _transform.get() : transform(); }
@@ -211,12 +216,7 @@ void TouchObject::UpdateMovePosition(engine::Vector3 newWorldPos) {
 
 void TouchObject::OnTouch_EventDown(const std::vector<engine::Touch>& touches) {
     if (isCanMove) {
-        if (script_Lifter && !script_Lifter->OnLifter_PositionUpdate) {
-            const engine::Ref<TouchObject> self(this);
-            script_Lifter->OnLifter_PositionUpdate = [self](engine::Vector2 shift) {
-                if (self) self->OnLifter_PositionUpdate(shift);
-            };
-        }
+        if (script_Lifter && !script_Lifter->OnLifter_PositionUpdate) WireLifter();
         if (script_Velocity) script_Velocity->ClearShift();
     }
     if (eventReceiverDown) eventReceiverDown->OnTouch_Down(this, touches);

@@ -22,6 +22,7 @@
 #include "game/input/TouchStruct.h"
 #include "game/presentation/objectSizeGetter.h"
 
+#include <atomic>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -61,7 +62,8 @@ public:
     engine::Ref<engine::Transform> _transform;
     engine::Ref<engine::GameObject> objectEventReceiver;
     engine::Ref<engine::Component> parentComponent;
-    TOUCH_OBJECT_TAG touchObjectTag = TOUCH_OBJECT_TAG::def;
+    // Read by the touch controller's list worker when it removes a group, so written atomically.
+    std::atomic<TOUCH_OBJECT_TAG> touchObjectTag = TOUCH_OBJECT_TAG::def;
     TOUCH_REGESTRATION_TYPE touchRegType = TOUCH_REGESTRATION_TYPE::none;
     CAMERA_USING_TYPE cameraUsingType = CAMERA_USING_TYPE::Main;
     bool isCanMove = false;
@@ -126,6 +128,7 @@ private:
     bool isLockToCheck = false;
 
     engine::Transform* OwnTransform() const;
+    void WireLifter();
     void OnTouch_EndAction(const std::vector<engine::Touch>& touches);
     bool SpriteContains(const engine::SpriteRenderer* renderer, engine::Vector3 world) const;
     bool ColliderContains(const engine::Collider2D* collider, engine::Vector3 screen) const;

@@ -1,5 +1,6 @@
 #include "TouchWorld.h"
 
+#include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
 #include "tests/support/LogCapture.h"
 
@@ -50,8 +51,32 @@ TEST(TouchBadInput, UnregisteredAndMissingThingsChangeNothing) {
     EXPECT_EQ(c->list_WatchTouchObject.front().get(), a);
     ASSERT_EQ(c->list_EventStruct.size(), 1u);
     EXPECT_TRUE(c->list_EventStruct.front().isReceiveEnable);
-    EXPECT_GE(logs.Warnings().size(), 8u);
-    EXPECT_EQ(logs.CountContaining("not registered"), 2);
+    EXPECT_GE(logs.Warnings().size(), 7u);
+    EXPECT_EQ(logs.CountContaining("not registered"), 1) << "only enabling an unknown receiver is a mistake";
+}
+
+// Joins the controller when it starts and leaves when it is destroyed, as every level does.
+class LevelLikeReceiver : public RecordingReceiver {
+public:
+    void Start() override { game::TouchController::instance->AddEventReceiver(this); }
+    void OnDestroy() override {
+        if (game::TouchController* c = game::TouchController::instance) c->RemoveEventReceiver(this);
+    }
+};
+
+TEST(TouchBadInput, ReceiverDestroyedBeforeItsFirstFrameLeavesQuietly) {
+    TouchWorld w;
+    testing_support::LogCapture logs;
+    engine::GameObject* started = engine::GameObject::Create("level");
+    started->AddComponent<LevelLikeReceiver>();
+    w.Frame();
+    engine::GameObject* unstarted = engine::GameObject::Create("next level");
+    unstarted->AddComponent<LevelLikeReceiver>();
+    engine::Object::Destroy(started);
+    engine::Object::Destroy(unstarted);
+    engine::SceneManager::EndOfFrame();  // gone before the frame that would have started it
+    EXPECT_EQ(logs.Warnings(), std::vector<std::string>{});
+    EXPECT_EQ(w.controller->list_EventStruct.size(), 1u) << "only the world's own receiver is left";
 }
 
 TEST(TouchBadInput, ReceiversAddedOrRemovedDuringADispatchJoinOrLeaveFromTheNext) {

@@ -164,11 +164,16 @@ TEST(TouchController, ResetAllReleasesPressedButtonOutside) {
     w.TakeLog();
     w.controller->TouchesResetAll(nullptr);
     EXPECT_EQ(w.TakeLog(), (std::vector<std::string>{"A.upOutside [0]", "A.upUniversal [0]", "R.simpleUp [0] up=0 out=1"}));
-    EXPECT_FALSE(w.controller->GetSimpleTouchStruct(0)->isTouches);
+    const game::TouchStruct* finger = w.controller->GetSimpleTouchStruct(0);
+    EXPECT_TRUE(finger->isTouches) << "the finger itself is still down";
+    EXPECT_NEAR(finger->curPositionStruct.worldPos.x, 0.0f, 1e-4f);
 
-    // The real finger goes on; it reaches no object any more, only the simple events.
+    // The real finger goes on; it reaches no object any more, only the simple events, and its next
+    // step is its own, not one from a far-away point.
+    w.Move(0, {0.1f, 0.0f});
     w.Frame();
-    w.Up(0, {0.0f, 0.0f});
+    EXPECT_NEAR(w.controller->GetSimpleUpdatPositionShift(engine::Input::touches()).worldPos.x, -0.1f, 1e-4f);
+    w.Up(0, {0.1f, 0.0f});
     w.Frame();
     EXPECT_EQ(w.TakeLog(), (std::vector<std::string>{"R.update start [0] moves=0 stays=0", "R.update end [0] moves=0 stays=0",
                                                      "R.simpleUp [0] up=0 out=0"}));
@@ -209,6 +214,35 @@ TEST(TouchController, ResetAllSparesTheExceptedObjectUnlessAnotherHoldsItsFinger
     EXPECT_EQ(w.TakeLog(), (std::vector<std::string>{"Tool.upOutside [0]", "Tool.upUniversal [0]", "Under.upOutside [1]",
                                                      "Under.upUniversal [1]", "Over.upOutside [1]", "Over.upUniversal [1]",
                                                      "R.simpleUp [0,1] up=0 out=3"}));
+}
+
+// The object left the watch list while held, so it heard nothing when the finger lifted. Watched
+// again, it must not take the next finger of the same id that never touched it down.
+TEST(TouchController, ObjectRemovedWhileHeldIsNotDraggedByALaterFingerWhenWatchedAgain) {
+    TouchWorld w;
+    game::TouchObject* car = w.AddBox({"Car", {0.0f, 0.0f}, {0.4f, 0.4f}, 0.0f, true});
+    w.Frame();
+    w.Down(1, {0.0f, 0.0f});
+    w.Frame();
+    w.controller->RemoveObject(car);
+    w.Frame();
+    w.Up(1, {0.0f, 0.0f});
+    w.Frame();
+    w.controller->AddObject(car);
+    w.Frame();
+    const engine::Vector3 parked = car->transform()->position();
+    w.TakeLog();
+
+    w.Down(1, {1.0f, 0.5f});  // elsewhere
+    w.Frame();
+    w.Move(1, {1.3f, 0.6f});
+    w.Frame();
+    w.Up(1, {1.3f, 0.6f});
+    w.Frame();
+    EXPECT_EQ(car->transform()->position(), parked);
+    EXPECT_TRUE(car->GetTouchesFingerID().empty());
+    EXPECT_EQ(w.TakeLog(), (std::vector<std::string>{"R.simpleDown [1] objs=0", "R.update start [1] moves=0 stays=0", "R.update end [1] moves=0 stays=0",
+                                                     "R.simpleUp [1] up=0 out=0"}));
 }
 
 TEST(TouchController, FocusLossEndsHeldTouches) {

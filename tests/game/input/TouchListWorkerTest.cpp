@@ -5,8 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <random>
+#include <semaphore>
 #include <thread>
+#include <utility>
 
 using game::TouchObject;
 using touch_test::TouchWorld;
@@ -20,13 +23,41 @@ std::vector<TouchObject*> Watched(game::TouchController* c) {
     return objects;
 }
 
-// Gives the worker every chance to run (no sleeping): it must still not touch the list.
-void ExpectListHeldStill(game::TouchController* c, std::size_t size) {
-    for (int i = 0; i < 20000; ++i) {
-        std::this_thread::yield();
-        ASSERT_EQ(c->list_WatchTouchObject.size(), size);
+// Holds the watch lock on a thread of its own until Release, so that the worker cannot carry out a
+// request meanwhile, however fast it is.
+class LockHolder {
+public:
+    explicit LockHolder(game::TouchController* c)
+        : m_thread([this, c] {
+              std::scoped_lock lock(c->WatchLock());
+              m_held.release();
+              m_release.acquire();
+          }) {
+        m_held.acquire();
     }
-}
+    ~LockHolder() {
+        Release();
+        m_thread.join();
+    }
+    void Release() {
+        if (!std::exchange(m_released, true)) m_release.release();
+    }
+
+private:
+    std::binary_semaphore m_held{0};
+    std::binary_semaphore m_release{0};
+    bool m_released = false;
+    std::thread m_thread;
+};
+
+// Runs a function in the Update of every frame, which comes before the touch controller's scan.
+class EachUpdate : public engine::Component {
+public:
+    std::function<void()> run;
+    void Update() override {
+        if (run) run();
+    }
+};
 
 TEST(TouchListWorker, RequestsFromACallbackUnderTheLockWaitForTheScanToEnd) {
     TouchWorld w;
@@ -40,7 +71,8 @@ TEST(TouchListWorker, RequestsFromACallbackUnderTheLockWaitForTheScanToEnd) {
         w.controller->AddObject(extra);
         w.controller->RemoveObject(car);
         w.controller->WaitListOperations();  // refused: the worker could never get the lock
-        ExpectListHeldStill(w.controller, 1);
+        // Unchanged during the scan; a worker writing without the lock is a race ThreadSanitizer reports.
+        EXPECT_EQ(w.controller->list_WatchTouchObject.size(), 1u);
         return pos;
     };
     w.Down(0, {0.0f, 0.0f});
@@ -67,7 +99,7 @@ TEST(TouchListWorker, ManyRequestsWhileScansRunApplyInRequestOrder) {
         if (std::find(model.begin(), model.end(), obj) == model.end()) model.push_back(obj);
         c->AddObject(obj);
     }
-    ExpectListHeldStill(c, 0);
+    EXPECT_TRUE(c->list_WatchTouchObject.empty());
     hold.unlock();
 
     for (int i = 0; i < 3000; ++i) {
@@ -88,13 +120,38 @@ TEST(TouchListWorker, ManyRequestsWhileScansRunApplyInRequestOrder) {
     EXPECT_EQ(Watched(c), model);
 }
 
+// The worker cannot run before the frame has begun (the lock is held elsewhere until the frame's
+// Update); the frame's scan still sees the object, because the frame waits for the worker. A frame
+// that did not wait would race the worker for the lock, and in fifty rounds it all but surely loses.
 TEST(TouchListWorker, RequestTakesEffectByTheNextFrame) {
+    for (int round = 0; round < 50; ++round) {
+        TouchWorld w;
+        TouchObject* a = w.MakeBox({"A", {0.0f, 0.0f}});
+        LockHolder holder(w.controller);
+        w.controller->AddObject(a);
+        engine::GameObject::Create("frame start")->AddComponent<EachUpdate>([&](EachUpdate& u) { u.run = [&] { holder.Release(); }; });
+        w.Down(0, {0.0f, 0.0f});
+        w.Frame();
+        ASSERT_TRUE(a->GetTouchStruct(0, true) != nullptr) << "round " << round;
+    }
+}
+
+// The list worker reads the tags of the watched objects while the game changes them.
+TEST(TouchListWorker, TagsChangeWhileTheWorkerRemovesByTag) {
     TouchWorld w;
-    TouchObject* a = w.MakeBox({"A", {0.0f, 0.0f}});
-    w.controller->AddObject(a);
-    w.Down(0, {0.0f, 0.0f});
-    w.Frame();
-    EXPECT_TRUE(a->GetTouchStruct(0, true) != nullptr);
+    TouchObject* kept = w.AddBox({"Kept", {0.0f, 0.0f}});
+    TouchObject* moving = w.AddBox({"Moving", {1.0f, 0.0f}});
+    w.controller->WaitListOperations();
+    for (int i = 0; i < 200; ++i) {
+        w.controller->RemoveObjects(game::TOUCH_OBJECT_TAG::popup);
+        moving->touchObjectTag = i % 2 == 0 ? game::TOUCH_OBJECT_TAG::ui : game::TOUCH_OBJECT_TAG::def;
+    }
+    w.controller->WaitListOperations();
+    EXPECT_EQ(Watched(w.controller), (std::vector<TouchObject*>{kept, moving}));
+    moving->touchObjectTag = game::TOUCH_OBJECT_TAG::popup;
+    w.controller->RemoveObjects(game::TOUCH_OBJECT_TAG::popup);
+    w.controller->WaitListOperations();
+    EXPECT_EQ(Watched(w.controller), std::vector<TouchObject*>{kept});
 }
 
 TEST(TouchListWorker, ObjectDestroyedWithRequestsQueuedLeavesNothingBehind) {

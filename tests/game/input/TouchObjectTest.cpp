@@ -302,6 +302,34 @@ TEST(TouchObject, InitFillsOnlyEmptyReceiversAndWiresTheHelpers) {
     EXPECT_TRUE(static_cast<bool>(a->script_Swipe->OnSwipe_Swipe));
 }
 
+// Helpers on another scene object can outlive the touch object that wired them; their callbacks
+// then reach nothing (a callback holding the object itself would use freed memory).
+TEST(TouchObject, HelpersThatOutliveTheObjectCallNothing) {
+    TouchWorld w;
+    TouchObject* a = w.MakeBox({"A", {0.0f, 0.0f}, {0.4f, 0.4f}, 0.0f, true});
+    engine::GameObject* helpers = engine::GameObject::Create("helpers");
+    engine::GameObject* picture = engine::GameObject::Create("picture", helpers->transform());
+    auto* lifter = helpers->AddComponent<game::TouchObject_Lifter>([&](game::TouchObject_Lifter& l) { l.transformContainer = picture->transform(); });
+    auto* swipe = helpers->AddComponent<game::TouchObject_Swipe>();
+    a->script_Lifter = lifter;
+    a->script_Swipe = swipe;
+    a->Init();
+    lifter->OnLifter_PositionUpdate = nullptr;
+    a->OnTouch_EventDown({});  // a movable object wires its lifter again when taken
+    ASSERT_TRUE(static_cast<bool>(lifter->OnLifter_PositionUpdate));
+    engine::Object::Destroy(a->gameObject());
+    w.Frame();
+
+    lifter->OnLocalMove_Update({0.2f, 0.1f});
+    game::PositionStruct start;
+    game::PositionStruct end;
+    end.worldPos = {0.5f, 0.0f, 0.0f};
+    swipe->OnTouch_Down(start);
+    swipe->OnTouch_Update(end);
+    EXPECT_NEAR(picture->transform()->localPosition().x, 0.2f, 1e-5f);
+    EXPECT_FALSE(swipe->isTouchDown) << "the swipe was recognised and reported to no one";
+}
+
 TEST(TouchObject, DragFeedsItsVelocityAndTakingItClearsIt) {
     TouchWorld w;
     TouchObject* car = w.MakeBox({"Car", {0.0f, 0.0f}, {0.4f, 0.4f}, 0.0f, true});

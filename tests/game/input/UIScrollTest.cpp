@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -54,6 +55,64 @@ public:
     game::UIScroll_Scroller* scroller;
     game::UIScroll_Controller* controller;
 };
+
+// Feeds a scroll area from the touch controller's simple events, as a level would: the finger's
+// position when it goes down, its last step on every update and on release. A reset that only lets
+// go of the objects (the finger's record is still down) does not end the scroll.
+class ScrollFeeder : public engine::Component, public game::ITouchController {
+public:
+    game::UIScroll_Controller* scroll = nullptr;
+    game::TouchController* touches = nullptr;
+
+    void OnTouchSimple_Down(const std::vector<engine::Touch>& began, int /*objectDownCount*/) override {
+        if (m_finger >= 0) return;
+        m_finger = began.front().fingerId;
+        scroll->OnTouchSimple_Down(touches->GetSimpleTouchStruct(m_finger)->curPositionStruct);
+    }
+    void OnTouchSimple_DownUpdate(const std::vector<engine::Touch>& held, int /*objectMoveCount*/, int /*objectTouchDownCount*/,
+                                  game::EVENT_SENDING_POSITION position) override {
+        if (position != game::EVENT_SENDING_POSITION::update_start) return;
+        if (const engine::Touch* touch = Ours(held)) scroll->OnTouchSimple_DownUpdate(touches->GetSimpleUpdatPositionShift({*touch}));
+    }
+    void OnTouchSimple_Up(const std::vector<engine::Touch>& ended, int /*objectUpCount*/, int /*objectUpOutsideCount*/) override {
+        const engine::Touch* touch = Ours(ended);
+        if (touch == nullptr || touches->GetSimpleTouchStruct(m_finger)->isTouches) return;
+        m_finger = -1;
+        scroll->OnTouchSimple_UpUniversal(touches->GetSimpleUpdatPositionShift({*touch}));
+    }
+    void OnTouch_Down(const std::vector<game::TouchController_TouchesStruct>& /*list_obj*/) override {}
+    void OnTouch_Up(const std::vector<game::TouchController_TouchesStruct>& /*list_obj*/) override {}
+
+private:
+    const engine::Touch* Ours(const std::vector<engine::Touch>& list) const {
+        auto it = std::find_if(list.begin(), list.end(), [&](const engine::Touch& t) { return t.fingerId == m_finger; });
+        return it != list.end() ? &*it : nullptr;
+    }
+    int m_finger = -1;
+};
+
+// Real touches through the engine and the controller: the finger presses a button in the list and
+// drags. The scroll lets go of the button and the content keeps following the finger step by step.
+TEST(UIScroll, ListFedByTheTouchControllerFollowsTheFingerAfterLettingGoOfAButton) {
+    TouchWorld w;
+    ScrollRig rig;
+    w.controller->AddEventReceiver(engine::GameObject::Create("list owner")->AddComponent<ScrollFeeder>([&](ScrollFeeder& f) {
+        f.scroll = rig.controller;
+        f.touches = w.controller;
+    }));
+    w.AddBox({"Button", {0.5f, 0.0f}});
+    w.Frame();
+    w.runner().script().Drag(w.runner().frame() + 1, 1, w.ToScreen({0.5f, 0.0f}), w.ToScreen({-0.3f, 0.0f}), 16);
+    w.Frame(9);  // the down and half of the moves
+    EXPECT_NEAR(rig.content->position().x, -0.4f, 1e-3f);
+    w.Frame(8);
+    EXPECT_NEAR(rig.content->position().x, -0.8f, 1e-3f) << "the content has followed the finger all the way";
+    w.Frame(10);  // the release, with no step of its own: no glide
+    EXPECT_NEAR(rig.content->position().x, -0.8f, 1e-3f);
+    const auto log = w.TakeLog();
+    EXPECT_NE(std::find(log.begin(), log.end(), "Button.upOutside [1]"), log.end()) << "the scroll let go of the button";
+    EXPECT_EQ(std::find(log.begin(), log.end(), "Button.up [1]"), log.end()) << "scrolling is not a click";
+}
 
 struct DampingCase {
     float contentShift;  // how far the content would move right (a finger moving right)
