@@ -1,3 +1,4 @@
+#include "engine/core/EngineContext.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -46,14 +47,9 @@ class RoutineTest : public ::testing::Test {
 protected:
     void SetUp() override {
         g_log.clear();
-        Time::Reset();
         host = GameObject::Create("host")->AddComponent<Host>();
     }
-    void TearDown() override {
-        SceneManager::Shutdown();
-        RoutineScheduler::ResumeAll();
-        Time::Reset();
-    }
+    void TearDown() override { EngineContext::Reset(); }
     void Frame(double dt = 0.1) {
         real += dt;
         Time::BeginFrame(dt, real);
