@@ -154,11 +154,12 @@ void Tween::UpdateAll() {
     const std::size_t count = all.size();  // tweens started by callbacks begin next frame
     for (std::size_t i = 0; i < count; ++i) {
         std::shared_ptr<Running> t = all[i];
-        if (t->stopped || t->paused) continue;
+        if (t->stopped) continue;
         if (!t->target) {
-            t->stopped = true;
+            t->stopped = true;  // a paused one too: its object is gone, and its callbacks with it
             continue;
         }
+        if (t->paused) continue;
         if (t->createdFrame == Time::frameCount()) continue;
         Advance(*t);
     }
