@@ -171,6 +171,7 @@ TEST_F(RoutineTest, RoutinesEndWithTheirBehaviourWhicheverWayItGoes) {
     for (const auto& [way, name] : ways) {
         SCOPED_TRACE(name);
         GameObject* parent = GameObject::Create("parent");
+        const Ref<GameObject> leftOver = parent;  // what this case leaves behind, if anything
         GameObject* child = GameObject::Create("child", parent->transform());
         auto* ticker = child->AddComponent<Ticker>();
         int steps = 0;
@@ -192,7 +193,7 @@ TEST_F(RoutineTest, RoutinesEndWithTheirBehaviourWhicheverWayItGoes) {
         for (int i = 0; i < 5; ++i) Frame();
         EXPECT_EQ(steps, stepsWhenGone);
         EXPECT_EQ(RoutineScheduler::Count(), 0u);
-        if (way != Way::EngineReset) Object::Destroy(parent);
+        Object::Destroy(leftOver.get());
         Frame();
     }
 }
