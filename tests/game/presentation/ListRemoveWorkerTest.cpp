@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <iterator>
+#include <thread>
 
 using namespace game;
 
@@ -13,7 +14,14 @@ namespace {
 
 using ListRemoveWorkerTest = AudioScene;
 
+// The threads of the process now. A first thread is started and joined once beforehand, because a
+// sanitizer's runtime starts a helper thread of its own with the first thread of the program.
 std::size_t ThreadCount() {
+    static const bool warmedUp = [] {
+        std::thread([] {}).join();
+        return true;
+    }();
+    (void)warmedUp;
     const std::filesystem::directory_iterator tasks("/proc/self/task");
     return static_cast<std::size_t>(std::distance(begin(tasks), end(tasks)));
 }
