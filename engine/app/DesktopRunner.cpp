@@ -1,7 +1,6 @@
 #include "engine/app/DesktopRunner.h"
 
 #include "engine/app/FrameLoop.h"
-#include "engine/audio/AudioSystem.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
@@ -86,7 +85,6 @@ int DesktopRunner::Run(const DesktopOptions& options) {
             if (!options.vsync) SDL_Delay(1);
         }
         FrameLoop::Shutdown();
-        AudioSystem::Close();
     }
     SDL_DestroyRenderer(m_renderer);
     SDL_DestroyWindow(m_window);

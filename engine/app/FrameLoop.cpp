@@ -1,6 +1,7 @@
 #include "engine/app/FrameLoop.h"
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/EngineContext.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -13,7 +14,11 @@
 namespace engine {
 namespace {
 constexpr int kMaxFixedStepsPerFrame = 5;  // a long stall must not snowball into more stalls
-}
+
+struct FixedStepState {
+    double accumulator = 0.0;
+};
+}  // namespace
 
 void FrameLoop::Step(double unscaledDelta, double realtime) {
     Input::BeginFrame(static_cast<float>(unscaledDelta));
@@ -29,26 +34,19 @@ void FrameLoop::Step(double unscaledDelta, double realtime) {
 }
 
 void FrameLoop::FixedSteps() {
-    s_fixedAccumulator += Time::deltaTime();
+    double& accumulator = EngineContext::Get<FixedStepState>().accumulator;
+    accumulator += Time::deltaTime();
     const double step = Time::fixedDeltaTime();
     int steps = 0;
-    while (s_fixedAccumulator >= step && steps < kMaxFixedStepsPerFrame) {
+    while (accumulator >= step && steps < kMaxFixedStepsPerFrame) {
         Lifecycle::FixedUpdate();
         Physics2D::Step();
-        s_fixedAccumulator -= step;
+        accumulator -= step;
         ++steps;
     }
-    if (steps == kMaxFixedStepsPerFrame) s_fixedAccumulator = 0.0;
+    if (steps == kMaxFixedStepsPerFrame) accumulator = 0.0;
 }
 
-void FrameLoop::Shutdown() {
-    SceneManager::Shutdown();
-    RoutineScheduler::ResumeAll();  // drops the routines the shutdown stopped
-    Tween::StopAll();
-    MainThreadQueue::RunPending();
-    Input::Reset();
-    Time::Reset();
-    s_fixedAccumulator = 0.0;
-}
+void FrameLoop::Shutdown() { EngineContext::Reset(); }
 
 }  // namespace engine

@@ -7,12 +7,11 @@ namespace engine {
 class FrameLoop {
 public:
     static void Step(double unscaledDelta, double realtime);
-    // Forgets all game state: scenes, routines, tweens, input, time (between tests, at exit).
+    // Ends the run and forgets all engine state (EngineContext::Reset): at exit, and between tests.
     static void Shutdown();
 
 private:
     static void FixedSteps();
-    static inline double s_fixedAccumulator = 0.0;
 };
 
 }  // namespace engine

@@ -7,7 +7,6 @@
 namespace engine {
 
 HeadlessRunner::HeadlessRunner(int width, int height, double frameTime) : m_frameTime(frameTime) {
-    FrameLoop::Shutdown();
     Screen::SetSize(width, height);
 }
 

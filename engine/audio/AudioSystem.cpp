@@ -2,12 +2,14 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/EngineContext.h"
 #include "engine/core/Log.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -22,21 +24,22 @@ constexpr int kFrequency = 44100;
 constexpr int kChunkSize = 1024;  // ~23 ms at 44.1 kHz: short enough for taps
 constexpr int kFirstChannels = 16;
 
+// Counts every opening in the process, so a clip's device data never matches a later device.
+std::atomic<unsigned> g_generation{0};
+
 struct SystemState {
     AudioSystem::Backend backend = AudioSystem::Backend::Closed;
-    unsigned generation = 0;
     int frequency = 0;
     int channels = 0;
     std::vector<AudioSource*> sources;
     std::unordered_set<AudioClip*> clips;
     std::vector<bool> channelUsed;
+
+    // Closes the device while this state still answers for it (clips ask it when they let go).
+    void EndRun() { AudioSystem::Close(); }
 };
 
-// Never destroyed: clips and sources held by other statics may outlive any ordinary static here.
-SystemState& State() {
-    static auto* state = new SystemState;
-    return *state;
-}
+SystemState& State() { return EngineContext::Get<SystemState>(); }
 
 bool SilentForced() {
     const char* value = std::getenv("CARWASH_AUDIO");
@@ -55,7 +58,7 @@ void OpenSilentBackend() {
 void AudioSystem::Open() {
     SystemState& s = State();
     if (s.backend != Backend::Closed) return;
-    ++s.generation;
+    ++g_generation;
     if (SilentForced()) {
         OpenSilentBackend();
         Log::Info("audio: silent (CARWASH_AUDIO=silent)");
@@ -90,7 +93,7 @@ void AudioSystem::OpenSilent() {
     SystemState& s = State();
     if (s.backend == Backend::Silent) return;
     Close();
-    ++s.generation;
+    ++g_generation;
     OpenSilentBackend();
 }
 
@@ -130,19 +133,23 @@ int AudioSystem::deviceFrequency() { return State().frequency; }
 
 int AudioSystem::deviceChannels() { return State().channels; }
 
-unsigned AudioSystem::generation() { return State().generation; }
+unsigned AudioSystem::generation() { return g_generation; }
 
 void AudioSystem::Register(AudioSource* source) { State().sources.push_back(source); }
 
+// Sources and clips kept past a reset find no state to leave.
 void AudioSystem::Unregister(AudioSource* source) {
-    auto& sources = State().sources;
-    auto it = std::find(sources.begin(), sources.end(), source);
-    if (it != sources.end()) sources.erase(it);
+    SystemState* s = EngineContext::Find<SystemState>();
+    if (s == nullptr) return;
+    auto it = std::find(s->sources.begin(), s->sources.end(), source);
+    if (it != s->sources.end()) s->sources.erase(it);
 }
 
 void AudioSystem::Register(AudioClip* clip) { State().clips.insert(clip); }
 
-void AudioSystem::Unregister(AudioClip* clip) { State().clips.erase(clip); }
+void AudioSystem::Unregister(AudioClip* clip) {
+    if (SystemState* s = EngineContext::Find<SystemState>()) s->clips.erase(clip);
+}
 
 int AudioSystem::AcquireChannel() {
     SystemState& s = State();

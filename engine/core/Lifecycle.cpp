@@ -4,9 +4,6 @@
 #include "engine/core/SceneManager.h"
 
 namespace engine {
-namespace {
-
-}  // namespace
 
 // A snapshot: components added during the pass wait for the next frame. Destruction is deferred to
 // the end of the frame, so every pointer of the snapshot stays valid for the pass. Nothing but Start

@@ -1,13 +1,18 @@
 #include "engine/core/Random.h"
 
+#include "engine/core/EngineContext.h"
+
 #include <random>
 
 namespace engine {
 namespace {
-std::mt19937& Engine() {
-    static std::mt19937 engine{std::random_device{}()};
-    return engine;
-}
+
+struct RandomState {
+    std::mt19937 engine{std::random_device{}()};
+};
+
+std::mt19937& Engine() { return EngineContext::Get<RandomState>().engine; }
+
 }  // namespace
 
 int Random::Range(int minInclusive, int maxExclusive) {

@@ -1,5 +1,6 @@
 #include "engine/core/SceneManager.h"
 
+#include "engine/core/EngineContext.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -15,11 +16,30 @@ struct Registration {
     SceneManager::Builder builder;
 };
 
+// The build's scene list: it stays when the engine is reset.
 std::map<int, Registration> g_registry;
-std::unique_ptr<Scene> g_active;
-std::unique_ptr<Scene> g_persistent;
-std::optional<int> g_pendingLoad;
-std::vector<Ref<Object>> g_pendingDestroy;
+
+}  // namespace
+
+struct SceneManager::State {
+    std::unique_ptr<Scene> active;
+    std::unique_ptr<Scene> persistent;
+    std::optional<int> pendingLoad;
+    std::vector<Ref<Object>> pendingDestroy;
+
+    // The objects go while every other engine state is still there, as their handlers expect.
+    void EndRun() {
+        pendingLoad.reset();
+        UnloadScene(active);
+        UnloadScene(persistent);
+        pendingDestroy.clear();
+    }
+    ~State() { EndRun(); }
+};
+
+SceneManager::State& SceneManager::S() { return EngineContext::Get<State>(); }
+
+namespace {
 
 void VisitTree(GameObject* go, const std::function<void(GameObject*)>& fn) {
     fn(go);
@@ -43,28 +63,30 @@ void SceneManager::LoadScene(int buildIndex) {
         Log::Error("Scene with build index {} is not registered", buildIndex);
         return;
     }
-    g_pendingLoad = buildIndex;
+    S().pendingLoad = buildIndex;
 }
 
-bool SceneManager::HasPendingLoad() { return g_pendingLoad.has_value(); }
+bool SceneManager::HasPendingLoad() { return S().pendingLoad.has_value(); }
 
 Scene* SceneManager::GetActiveScene() {
-    if (!g_active) g_active = std::make_unique<Scene>("Untitled", -1);
-    return g_active.get();
+    State& s = S();
+    if (!s.active) s.active = std::make_unique<Scene>("Untitled", -1);
+    return s.active.get();
 }
 
 Scene* SceneManager::PersistentScene() {
-    if (!g_persistent) g_persistent = std::make_unique<Scene>("DontDestroyOnLoad", -1);
-    return g_persistent.get();
+    State& s = S();
+    if (!s.persistent) s.persistent = std::make_unique<Scene>("DontDestroyOnLoad", -1);
+    return s.persistent.get();
 }
 
-void SceneManager::QueueDestroy(Object* object) { g_pendingDestroy.emplace_back(object); }
+void SceneManager::QueueDestroy(Object* object) { S().pendingDestroy.emplace_back(object); }
 
 void SceneManager::EndOfFrame() {
     // Destroying may queue more (OnDestroy handlers destroy other objects), so drain until empty.
-    while (!g_pendingDestroy.empty()) {
+    while (!S().pendingDestroy.empty()) {
         std::vector<Ref<Object>> batch;
-        batch.swap(g_pendingDestroy);
+        batch.swap(S().pendingDestroy);
         for (const Ref<Object>& ref : batch) {
             Object* target = ref.get();
             if (target == nullptr) continue;  // already gone with its parent
@@ -107,19 +129,21 @@ void SceneManager::UnloadScene(std::unique_ptr<Scene>& scene) {
 }
 
 void SceneManager::ApplyPendingLoad() {
-    if (!g_pendingLoad) return;
-    const int index = *g_pendingLoad;
-    g_pendingLoad.reset();
-    UnloadScene(g_active);
+    State& s = S();
+    if (!s.pendingLoad) return;
+    const int index = *s.pendingLoad;
+    s.pendingLoad.reset();
+    UnloadScene(s.active);
     const Registration& reg = g_registry.at(index);
-    g_active = std::make_unique<Scene>(reg.name, index);
+    s.active = std::make_unique<Scene>(reg.name, index);
     Log::Info("Scene {} ({}) loaded", reg.name, index);
     reg.builder();
 }
 
 void SceneManager::ForEachObject(const std::function<void(GameObject*)>& fn) {
-    VisitScene(g_active.get(), fn);
-    VisitScene(g_persistent.get(), fn);
+    State& s = S();
+    VisitScene(s.active.get(), fn);
+    VisitScene(s.persistent.get(), fn);
 }
 
 std::vector<Component*> SceneManager::AllComponents() {
@@ -136,11 +160,5 @@ void SceneManager::MoveToPersistent(GameObject* root) {
     if (owned) PersistentScene()->AddRoot(std::move(owned));
 }
 
-void SceneManager::Shutdown() {
-    g_pendingLoad.reset();
-    UnloadScene(g_active);
-    UnloadScene(g_persistent);
-    g_pendingDestroy.clear();
-}
 
 }  // namespace engine

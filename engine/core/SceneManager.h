@@ -34,10 +34,10 @@ public:
     static std::vector<Component*> AllComponents();
     static void MoveToPersistent(GameObject* root);
 
-    // Destroys every scene; the registrations stay, as a build's scene list does.
-    static void Shutdown();
-
 private:
+    // The scenes of the run; the registrations are not part of it and stay, as a build's scene list does.
+    struct State;
+    static State& S();
     static void DestroyObject(GameObject* object);
     static void RunDestroyRecursive(GameObject* object);
     static void UnloadScene(std::unique_ptr<Scene>& scene);

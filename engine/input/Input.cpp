@@ -5,18 +5,18 @@
 namespace engine {
 
 Input::Finger* Input::FindFinger(int fingerId) {
-    for (auto& f : s_fingers)
+    for (auto& f : S().fingers)
         if (f.fingerId == fingerId) return &f;
     return nullptr;
 }
 
 void Input::ReportPointer(int fingerId, PointerAction action, Vector2 screenPosition) {
-    s_pending.push_back({fingerId, action, screenPosition});
+    S().pending.push_back({fingerId, action, screenPosition});
 }
 
 void Input::CancelAll() {
-    for (const auto& f : s_fingers)
-        if (!f.ended && !f.canceled) s_pending.push_back({f.fingerId, PointerAction::Cancel, f.position});
+    for (const auto& f : S().fingers)
+        if (!f.ended && !f.canceled) S().pending.push_back({f.fingerId, PointerAction::Cancel, f.position});
 }
 
 // Applies one event; false when it must wait for the next frame (the finger changed phase already).
@@ -26,7 +26,7 @@ bool Input::ApplyEvent(const Pending& e) {
     switch (e.action) {
         case PointerAction::Down:
             if (f == nullptr) {
-                s_fingers.push_back({e.fingerId, e.position, e.position, 0.0f, true});
+                S().fingers.push_back({e.fingerId, e.position, e.position, 0.0f, true});
             } else if (!f->ended && !f->canceled) {
                 f->position = e.position;  // a second down of a held finger is a move
             } else {
@@ -47,28 +47,28 @@ bool Input::ApplyEvent(const Pending& e) {
     return true;
 }
 
-void Input::ReportKey(const std::string& key) { s_pendingKeys.push_back(key); }
+void Input::ReportKey(const std::string& key) { S().pendingKeys.push_back(key); }
 
-bool Input::GetKeyDown(const std::string& key) { return std::find(s_keysDown.begin(), s_keysDown.end(), key) != s_keysDown.end(); }
+bool Input::GetKeyDown(const std::string& key) { return std::find(S().keysDown.begin(), S().keysDown.end(), key) != S().keysDown.end(); }
 
 void Input::BeginFrame(float deltaTime) {
-    s_keysDown = std::move(s_pendingKeys);
-    s_pendingKeys.clear();
-    std::erase_if(s_fingers, [](const Finger& f) { return f.ended || f.canceled; });
-    for (auto& f : s_fingers) {
+    S().keysDown = std::move(S().pendingKeys);
+    S().pendingKeys.clear();
+    std::erase_if(S().fingers, [](const Finger& f) { return f.ended || f.canceled; });
+    for (auto& f : S().fingers) {
         f.began = false;
         f.lastPosition = f.position;
         f.heldTime += deltaTime;
     }
     std::vector<Pending> deferred;
-    for (const Pending& e : s_pending) {
+    for (const Pending& e : S().pending) {
         const bool fingerDeferred = std::any_of(deferred.begin(), deferred.end(), [&](const Pending& d) { return d.fingerId == e.fingerId; });
         if (fingerDeferred || !ApplyEvent(e)) deferred.push_back(e);
     }
-    s_pending = std::move(deferred);
+    S().pending = std::move(deferred);
 
-    s_touches.clear();
-    for (const auto& f : s_fingers) {
+    S().touches.clear();
+    for (const auto& f : S().fingers) {
         Touch t;
         t.fingerId = f.fingerId;
         t.position = f.position;
@@ -83,9 +83,9 @@ void Input::BeginFrame(float deltaTime) {
         } else {
             t.phase = t.deltaPosition == Vector2{} ? TouchPhase::Stationary : TouchPhase::Moved;
         }
-        s_touches.push_back(t);
+        S().touches.push_back(t);
     }
-    if (const Finger* mouse = FindFinger(0)) s_mousePosition = mouse->position;
+    if (const Finger* mouse = FindFinger(0)) S().mousePosition = mouse->position;
 }
 
 bool Input::GetMouseButton(int button) {
@@ -102,15 +102,6 @@ bool Input::GetMouseButtonDown(int button) {
 bool Input::GetMouseButtonUp(int button) {
     const Finger* f = button == 0 ? FindFinger(0) : nullptr;
     return f != nullptr && (f->ended || f->canceled);
-}
-
-void Input::Reset() {
-    s_pending.clear();
-    s_fingers.clear();
-    s_touches.clear();
-    s_mousePosition = {};
-    s_pendingKeys.clear();
-    s_keysDown.clear();
 }
 
 }  // namespace engine

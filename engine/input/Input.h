@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/EngineContext.h"
 #include "engine/core/Vector2.h"
 #include "engine/input/Touch.h"
 
@@ -15,13 +16,13 @@ class Input {
 public:
     enum class PointerAction { Down, Move, Up, Cancel };
 
-    static int touchCount() { return static_cast<int>(s_touches.size()); }
-    static const Touch& GetTouch(int index) { return s_touches.at(static_cast<std::size_t>(index)); }
-    static const std::vector<Touch>& touches() { return s_touches; }
+    static int touchCount() { return static_cast<int>(S().touches.size()); }
+    static const Touch& GetTouch(int index) { return S().touches.at(static_cast<std::size_t>(index)); }
+    static const std::vector<Touch>& touches() { return S().touches; }
     static bool touchSupported() { return true; }
 
     // Finger 0 doubles as the mouse's left button.
-    static Vector2 mousePosition() { return s_mousePosition; }
+    static Vector2 mousePosition() { return S().mousePosition; }
     static bool GetMouseButton(int button);
     static bool GetMouseButtonDown(int button);
     static bool GetMouseButtonUp(int button);
@@ -34,7 +35,6 @@ public:
     // Ends every held touch (lost focus): they report Canceled this frame.
     static void CancelAll();
     static void BeginFrame(float deltaTime);
-    static void Reset();
 
 private:
     struct Pending {
@@ -51,15 +51,17 @@ private:
         bool ended = false;
         bool canceled = false;
     };
+    struct State {
+        std::vector<Pending> pending;
+        std::vector<Finger> fingers;
+        std::vector<Touch> touches;
+        Vector2 mousePosition;
+        std::vector<std::string> pendingKeys;
+        std::vector<std::string> keysDown;
+    };
+    static State& S() { return EngineContext::Get<State>(); }
     static Finger* FindFinger(int fingerId);
     static bool ApplyEvent(const Pending& e);
-
-    static inline std::vector<Pending> s_pending;
-    static inline std::vector<Finger> s_fingers;
-    static inline std::vector<Touch> s_touches;
-    static inline Vector2 s_mousePosition;
-    static inline std::vector<std::string> s_pendingKeys;
-    static inline std::vector<std::string> s_keysDown;
 };
 
 }  // namespace engine

@@ -3,23 +3,23 @@
 namespace engine {
 
 Rect Screen::safeArea() {
-    if (s_hasSafeArea) return s_safeArea;
-    return {0.0f, 0.0f, static_cast<float>(s_width), static_cast<float>(s_height)};
+    if (S().hasSafeArea) return S().safeArea;
+    return {0.0f, 0.0f, static_cast<float>(S().width), static_cast<float>(S().height)};
 }
 
 ScreenOrientation Screen::orientation() {
-    return s_width >= s_height ? ScreenOrientation::LandscapeLeft : ScreenOrientation::Portrait;
+    return S().width >= S().height ? ScreenOrientation::LandscapeLeft : ScreenOrientation::Portrait;
 }
 
 void Screen::SetSize(int width, int height) {
-    s_width = width;
-    s_height = height;
-    s_hasSafeArea = false;
+    S().width = width;
+    S().height = height;
+    S().hasSafeArea = false;
 }
 
 void Screen::SetSafeArea(Rect area) {
-    s_safeArea = area;
-    s_hasSafeArea = true;
+    S().safeArea = area;
+    S().hasSafeArea = true;
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/EngineContext.h"
 #include "engine/core/Rect.h"
 
 namespace engine {
@@ -9,27 +10,30 @@ enum class ScreenOrientation : int { Unknown = 0, Portrait = 1, PortraitUpsideDo
 // The logical screen the game draws on, in pixels with the origin at the bottom left.
 class Screen {
 public:
-    static int width() { return s_width; }
-    static int height() { return s_height; }
-    static float dpi() { return s_dpi; }
+    static int width() { return S().width; }
+    static int height() { return S().height; }
+    static float dpi() { return S().dpi; }
     // The part of the screen free of notches and rounded corners; the whole screen by default.
     static Rect safeArea();
     static ScreenOrientation orientation();
-    static int sleepTimeout() { return s_sleepTimeout; }
-    static void SetSleepTimeout(int value) { s_sleepTimeout = value; }
+    static int sleepTimeout() { return S().sleepTimeout; }
+    static void SetSleepTimeout(int value) { S().sleepTimeout = value; }
 
     // Set by the runner at start.
     static void SetSize(int width, int height);
     static void SetSafeArea(Rect area);
-    static void SetDpi(float dpi) { s_dpi = dpi; }
+    static void SetDpi(float dpi) { S().dpi = dpi; }
 
 private:
-    static inline int s_width = 1280;
-    static inline int s_height = 720;
-    static inline float s_dpi = 160.0f;
-    static inline int s_sleepTimeout = -2;
-    static inline bool s_hasSafeArea = false;
-    static inline Rect s_safeArea;
+    struct State {
+        int width = 1280;
+        int height = 720;
+        float dpi = 160.0f;
+        int sleepTimeout = -2;
+        bool hasSafeArea = false;
+        Rect safeArea;
+    };
+    static State& S() { return EngineContext::Get<State>(); }
 };
 
 }  // namespace engine

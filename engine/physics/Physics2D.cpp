@@ -1,5 +1,6 @@
 #include "engine/physics/Physics2D.h"
 
+#include "engine/core/EngineContext.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Time.h"
@@ -31,17 +32,22 @@ struct Entered {
     Ref<Collider2D> b;
 };
 
-struct World {
+}  // namespace
+
+struct Physics2D::State {
     b2World world{b2Vec2(0.0f, 0.0f)};
     std::vector<Collider2D*> colliders;
     std::vector<Entered> entered;  // pairs that got their enter and have not got their exit
+
+    // Colliders that outlive the world (kept past a reset) must not reach its freed bodies.
+    ~State() {
+        for (Collider2D* c : colliders) c->m_body = nullptr;
+    }
 };
 
-// Never destroyed: colliders of objects still alive at exit unregister from it after other statics die.
-World& State() {
-    static World& state = *new World;
-    return state;
-}
+Physics2D::State& Physics2D::S() { return EngineContext::Get<State>(); }
+
+namespace {
 
 Collider2D* ColliderOf(b2Fixture* f) { return reinterpret_cast<Collider2D*>(f->GetUserData().pointer); }
 
@@ -80,9 +86,9 @@ struct PointHits final : b2QueryCallback {
 
 }  // namespace
 
-b2World& Physics2D::World() { return State().world; }
+b2World& Physics2D::World() { return S().world; }
 
-int Physics2D::colliderCount() { return static_cast<int>(State().colliders.size()); }
+int Physics2D::colliderCount() { return static_cast<int>(S().colliders.size()); }
 
 void Physics2D::Register(Collider2D* collider) {
     if (collider->m_body != nullptr) return;
@@ -93,20 +99,21 @@ void Physics2D::Register(Collider2D* collider) {
     def.userData.pointer = reinterpret_cast<uintptr_t>(collider);
     collider->m_body = World().CreateBody(&def);
     collider->m_shapeDirty = true;
-    State().colliders.push_back(collider);
+    S().colliders.push_back(collider);
     collider->SyncBody();
 }
 
 // The pair's exit, if it was entered, comes with the next step (when both are still alive).
 void Physics2D::Unregister(Collider2D* collider) {
     if (collider->m_body == nullptr) return;
-    World().DestroyBody(collider->m_body);
+    State& state = *EngineContext::Find<State>();  // a body means a world
+    state.world.DestroyBody(collider->m_body);
     collider->m_body = nullptr;
-    std::erase(State().colliders, collider);
+    std::erase(state.colliders, collider);
 }
 
 void Physics2D::SyncTransforms() {
-    for (Collider2D* c : State().colliders) c->SyncBody();
+    for (Collider2D* c : S().colliders) c->SyncBody();
 }
 
 void Physics2D::Step() {
@@ -118,7 +125,7 @@ void Physics2D::Step() {
 void Physics2D::DeliverTriggers() {
     std::unordered_set<Pair, PairHash> touching = TouchingPairs(World());
     std::vector<std::pair<int, Entered>> calls;
-    auto& entered = State().entered;
+    auto& entered = S().entered;
     std::erase_if(entered, [&](const Entered& e) {
         const bool alive = e.a && e.b;
         const bool still = alive && touching.erase(e.pair) > 0;

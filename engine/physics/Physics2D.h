@@ -34,6 +34,8 @@ public:
 
 private:
     friend class Collider2D;
+    struct State;
+    static State& S();
     static b2World& World();
     static void Register(Collider2D* collider);
     static void Unregister(Collider2D* collider);

@@ -1,5 +1,6 @@
 #include "engine/platform/Application.h"
 
+#include "engine/core/EngineContext.h"
 #include "engine/core/Log.h"
 
 #include <atomic>
@@ -9,8 +10,7 @@
 namespace engine {
 namespace {
 
-std::atomic<bool> g_quit{false};
-bool g_focused = true;
+// Configuration of the program, set once at start: it stays when the engine is reset.
 std::string g_dataPath = "assets";
 
 // Only web links leave the program, and the link is passed as one argument, never through a shell.
@@ -35,26 +35,29 @@ void OpenWithSystem(const std::string& url) {
     waitpid(pid, nullptr, 0);
 }
 
-std::function<void(const std::string&)>& Opener() {
-    static std::function<void(const std::string&)> opener = OpenWithSystem;
-    return opener;
-}
+struct RunState {
+    std::atomic<bool> quit{false};
+    bool focused = true;
+    std::function<void(const std::string&)> opener = OpenWithSystem;
+};
+
+RunState& Run() { return EngineContext::Get<RunState>(); }
 
 }  // namespace
 
 void Application::Quit() {
     Log::Info("Application quit requested");
-    g_quit = true;
+    Run().quit = true;
 }
 
-bool Application::IsQuitRequested() { return g_quit; }
+bool Application::IsQuitRequested() { return Run().quit; }
 
-void Application::ClearQuitRequest() { g_quit = false; }
+void Application::ClearQuitRequest() { Run().quit = false; }
 
-void Application::OpenURL(const std::string& url) { Opener()(url); }
+void Application::OpenURL(const std::string& url) { Run().opener(url); }
 
 void Application::SetUrlOpener(std::function<void(const std::string&)> opener) {
-    Opener() = opener ? std::move(opener) : std::function<void(const std::string&)>(OpenWithSystem);
+    Run().opener = opener ? std::move(opener) : std::function<void(const std::string&)>(OpenWithSystem);
 }
 
 const std::string& Application::dataPath() { return g_dataPath; }
@@ -63,8 +66,8 @@ void Application::SetDataPath(std::string path) { g_dataPath = std::move(path); 
 
 std::string Application::streamingAssetsPath() { return g_dataPath + "/StreamingAssets"; }
 
-bool Application::isFocused() { return g_focused; }
+bool Application::isFocused() { return Run().focused; }
 
-void Application::SetFocused(bool focused) { g_focused = focused; }
+void Application::SetFocused(bool focused) { Run().focused = focused; }
 
 }  // namespace engine

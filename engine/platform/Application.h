@@ -12,7 +12,8 @@ public:
     static bool IsQuitRequested();
     static void ClearQuitRequest();
 
-    // Opens a link with the system's handler (desktop: xdg-open); tests replace the opener.
+    // Opens a link with the system's handler (desktop: xdg-open); tests replace the opener until the
+    // engine is reset. The quit request and the focus are the run's too; the asset folder stays.
     static void OpenURL(const std::string& url);
     static void SetUrlOpener(std::function<void(const std::string&)> opener);
 

@@ -1,5 +1,7 @@
 #include "engine/platform/DeviceInfo.h"
 
+#include "engine/core/EngineContext.h"
+
 #include <sys/utsname.h>
 #include <unistd.h>
 
@@ -12,7 +14,10 @@ namespace engine {
 namespace {
 
 constexpr int kUnknownLanguage = 42;
-int g_languageOverride = -1;
+
+struct LanguageOverride {
+    int code = -1;
+};
 
 std::string Trimmed(std::string text) {
     while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' ')) text.pop_back();
@@ -45,10 +50,11 @@ std::string DeviceInfo::deviceModel() {
 }
 
 int DeviceInfo::systemLanguage() {
-    return g_languageOverride >= 0 ? g_languageOverride : LanguageOfLocale(LocaleFromEnvironment());
+    const int code = EngineContext::Get<LanguageOverride>().code;
+    return code >= 0 ? code : LanguageOfLocale(LocaleFromEnvironment());
 }
 
-void DeviceInfo::SetSystemLanguage(int code) { g_languageOverride = code; }
+void DeviceInfo::SetSystemLanguage(int code) { EngineContext::Get<LanguageOverride>().code = code; }
 
 int DeviceInfo::LanguageOfLocale(const std::string& locale) {
     static const std::map<std::string, int> codes = {

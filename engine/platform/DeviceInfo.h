@@ -13,7 +13,8 @@ public:
     // The language in the platform's numbering: 0 Afrikaans ... 10 English ... 41 Chinese traditional,
     // 42 unknown.
     static int systemLanguage();
-    // Replaces the language the locale gives (tests, or a runner that knows better); below 0 restores it.
+    // Replaces the language the locale gives (tests, or a runner that knows better); below 0, or the
+    // engine's reset, restores it.
     static void SetSystemLanguage(int code);
 
     // The numbering of a locale name such as "de_DE.UTF-8" or "zh_TW".

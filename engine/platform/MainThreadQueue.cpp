@@ -1,26 +1,38 @@
 #include "engine/platform/MainThreadQueue.h"
 
+#include "engine/core/EngineContext.h"
 #include "engine/core/Log.h"
 
 #include <exception>
+#include <mutex>
+#include <vector>
 
 namespace engine {
 namespace {
-std::mutex g_mutex;
-std::vector<std::function<void()>> g_pending;
+
+// Actions still waiting when the engine is reset are dropped with it: the run they belonged to is over.
+struct QueueState {
+    std::mutex mutex;
+    std::vector<std::function<void()>> pending;
+};
+
+QueueState& Queue() { return EngineContext::Get<QueueState>(); }
+
 }  // namespace
 
 void MainThreadQueue::Enqueue(std::function<void()> action) {
     if (!action) return;
-    std::lock_guard<std::mutex> lock(g_mutex);
-    g_pending.push_back(std::move(action));
+    QueueState& q = Queue();
+    std::lock_guard<std::mutex> lock(q.mutex);
+    q.pending.push_back(std::move(action));
 }
 
 void MainThreadQueue::RunPending() {
     std::vector<std::function<void()>> batch;
     {
-        std::lock_guard<std::mutex> lock(g_mutex);
-        batch.swap(g_pending);
+        QueueState& q = Queue();
+        std::lock_guard<std::mutex> lock(q.mutex);
+        batch.swap(q.pending);
     }
     // Outside the lock: an action may enqueue more, which then run next frame.
     for (auto& action : batch) {
@@ -33,8 +45,9 @@ void MainThreadQueue::RunPending() {
 }
 
 std::size_t MainThreadQueue::PendingCount() {
-    std::lock_guard<std::mutex> lock(g_mutex);
-    return g_pending.size();
+    QueueState& q = Queue();
+    std::lock_guard<std::mutex> lock(q.mutex);
+    return q.pending.size();
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/prefs/PlayerPrefs.h"
 
+#include "engine/core/EngineContext.h"
 #include "engine/core/Log.h"
 
 #include <sqlite3.h>
@@ -57,7 +58,7 @@ public:
 
     // The logger is made first so that it outlives the store, whose destructor may still warn.
     Store() { Log::Logger(); }
-    // A program that never calls Close still keeps what it set.
+    // A program that never calls Close still keeps what it set: the engine's reset at exit saves it.
     ~Store() { CloseLocked(); }
 
     void EnsureOpenLocked() {
@@ -419,10 +420,7 @@ private:
     bool m_warnedMemoryOnly = false;
 };
 
-Store& TheStore() {
-    static Store store;
-    return store;
-}
+Store& TheStore() { return EngineContext::Get<Store>(); }
 
 template <typename T>
 T GetAs(const std::string& key, const T& defaultValue) {

@@ -1,5 +1,6 @@
 #include "engine/render/Camera.h"
 
+#include "engine/core/EngineContext.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Screen.h"
 
@@ -10,16 +11,19 @@
 namespace engine {
 namespace {
 
-std::vector<Camera*>& Enabled() {
-    static std::vector<Camera*> cameras;
-    return cameras;
-}
+struct EnabledCameras {
+    std::vector<Camera*> cameras;
+};
+
+std::vector<Camera*>& Enabled() { return EngineContext::Get<EnabledCameras>().cameras; }
 
 }  // namespace
 
 void Camera::OnEnable() { Enabled().push_back(this); }
 
-void Camera::OnDisable() { std::erase(Enabled(), this); }
+void Camera::OnDisable() {
+    if (auto* enabled = EngineContext::Find<EnabledCameras>()) std::erase(enabled->cameras, this);
+}
 
 std::vector<Camera*> Camera::allCameras() {
     std::vector<Camera*> sorted = Enabled();

@@ -1,5 +1,6 @@
 #include "engine/render/Font.h"
 
+#include "engine/core/EngineContext.h"
 #include "engine/core/Log.h"
 
 #include <SDL2/SDL_ttf.h>
@@ -10,18 +11,22 @@
 namespace engine {
 namespace {
 
+// Configuration of the program, set once at start: it stays when the engine is reset.
 std::string& DefaultPath() {
     static std::string path = "assets/Fonts/DejaVuSans-Bold.ttf";
     return path;
 }
+
+struct FontCache {
+    std::map<int, std::shared_ptr<Font>> fonts;
+};
 
 }  // namespace
 
 void Font::SetDefaultPath(std::string path) { DefaultPath() = std::move(path); }
 
 std::shared_ptr<Font> Font::Default(int pixelSize) {
-    static std::map<int, std::shared_ptr<Font>> cache;
-    auto& slot = cache[pixelSize];
+    auto& slot = EngineContext::Get<FontCache>().fonts[pixelSize];
     if (!slot) slot = Load(DefaultPath(), pixelSize);
     return slot;
 }

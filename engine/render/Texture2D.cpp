@@ -1,5 +1,6 @@
 #include "engine/render/Texture2D.h"
 
+#include "engine/core/EngineContext.h"
 #include "engine/core/Log.h"
 
 #define STB_IMAGE_IMPLEMENTATION
@@ -10,6 +11,7 @@
 #include <stb/stb_image_write.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <mutex>
 #include <unordered_map>
@@ -17,32 +19,40 @@
 namespace engine {
 namespace {
 
-std::mutex g_registryMutex;
-std::unordered_map<int, Texture2D*> g_registry;
-int g_nextHandle = 1;
+// Handles stay unique for the whole process, so one never names two textures, even across a reset.
+std::atomic<int> g_nextHandle{1};
 
+struct TextureRegistry {
+    std::mutex mutex;
+    std::unordered_map<int, Texture2D*> textures;
+};
+
+TextureRegistry& Registry() { return EngineContext::Get<TextureRegistry>(); }
 
 }  // namespace
 
 Texture2D::Texture2D(int width, int height)
     : m_width(std::max(width, 1)), m_height(std::max(height, 1)),
-      m_pixels(static_cast<std::size_t>(m_width) * static_cast<std::size_t>(m_height) * 4, 0) {
-    std::lock_guard<std::mutex> lock(g_registryMutex);
-    m_handle = g_nextHandle++;
-    g_registry[m_handle] = this;
+      m_pixels(static_cast<std::size_t>(m_width) * static_cast<std::size_t>(m_height) * 4, 0), m_handle(g_nextHandle++) {
+    TextureRegistry& registry = Registry();
+    std::lock_guard<std::mutex> lock(registry.mutex);
+    registry.textures[m_handle] = this;
     m_dirtyX1 = m_width;
     m_dirtyY1 = m_height;
 }
 
 Texture2D::~Texture2D() {
-    std::lock_guard<std::mutex> lock(g_registryMutex);
-    g_registry.erase(m_handle);
+    TextureRegistry* registry = EngineContext::Find<TextureRegistry>();
+    if (registry == nullptr) return;  // a texture kept past a reset: nothing lists it any more
+    std::lock_guard<std::mutex> lock(registry->mutex);
+    registry->textures.erase(m_handle);
 }
 
 Texture2D* Texture2D::FromNativeHandle(int handle) {
-    std::lock_guard<std::mutex> lock(g_registryMutex);
-    auto it = g_registry.find(handle);
-    return it == g_registry.end() ? nullptr : it->second;
+    TextureRegistry& registry = Registry();
+    std::lock_guard<std::mutex> lock(registry.mutex);
+    auto it = registry.textures.find(handle);
+    return it == registry.textures.end() ? nullptr : it->second;
 }
 
 bool Texture2D::LoadImage(std::span<const std::uint8_t> bytes) {

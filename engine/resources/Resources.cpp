@@ -1,5 +1,6 @@
 #include "engine/resources/Resources.h"
 
+#include "engine/core/EngineContext.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/render/Sprite.h"
@@ -13,15 +14,17 @@
 namespace engine {
 namespace {
 
+// Registrations, like the build's scene list: they stay when the engine is reset.
 std::map<std::string, Resources::TemplateBuilder>& Templates() {
     static std::map<std::string, Resources::TemplateBuilder> templates;
     return templates;
 }
 
-std::map<std::string, std::weak_ptr<Texture2D>>& TextureCache() {
-    static std::map<std::string, std::weak_ptr<Texture2D>> cache;
-    return cache;
-}
+struct LoadedTextures {
+    std::map<std::string, std::weak_ptr<Texture2D>> byPath;
+};
+
+std::map<std::string, std::weak_ptr<Texture2D>>& TextureCache() { return EngineContext::Get<LoadedTextures>().byPath; }
 
 std::optional<std::vector<std::uint8_t>> ReadFile(const std::string& file) {
     std::ifstream in(file, std::ios::binary);

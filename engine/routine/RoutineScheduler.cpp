@@ -1,14 +1,23 @@
 #include "engine/routine/RoutineScheduler.h"
 
+#include "engine/core/EngineContext.h"
 #include "engine/core/Time.h"
 
 #include <algorithm>
 
 namespace engine {
 
+struct RoutineScheduler::State {
+    std::vector<std::shared_ptr<Entry>> entries;
+    // A routine's frame may hold anything; the ones still suspended are freed with the engine state.
+    ~State() {
+        for (const auto& e : entries)
+            if (e->handle) e->handle.destroy();
+    }
+};
+
 std::vector<std::shared_ptr<RoutineScheduler::Entry>>& RoutineScheduler::Entries() {
-    static std::vector<std::shared_ptr<Entry>> entries;
-    return entries;
+    return EngineContext::Get<State>().entries;
 }
 
 void RoutineScheduler::Start(Behaviour* owner, const std::string& name, Routine::Handle handle) {
@@ -33,19 +42,24 @@ void RoutineScheduler::Finish(Entry& entry) {
     }
 }
 
+// Stopping and asking never make the state: a behaviour that goes after the engine was reset finds none.
 void RoutineScheduler::Stop(const Behaviour* owner, const std::string& name) {
-    for (const auto& e : Entries())
-        if (e->owner == owner && e->name == name && !e->stopped) Finish(*e);
+    if (State* s = EngineContext::Find<State>())
+        for (const auto& e : s->entries)
+            if (e->owner == owner && e->name == name && !e->stopped) Finish(*e);
 }
 
 void RoutineScheduler::StopAll(const Behaviour* owner) {
-    for (const auto& e : Entries())
-        if (e->owner == owner && !e->stopped) Finish(*e);
+    if (State* s = EngineContext::Find<State>())
+        for (const auto& e : s->entries)
+            if (e->owner == owner && !e->stopped) Finish(*e);
 }
 
 bool RoutineScheduler::IsRunning(const Behaviour* owner, const std::string& name) {
-    return std::any_of(Entries().begin(), Entries().end(),
-                       [&](const auto& e) { return e->owner == owner && e->name == name && !e->stopped; });
+    const State* s = EngineContext::Find<State>();
+    return s != nullptr && std::any_of(s->entries.begin(), s->entries.end(), [&](const auto& e) {
+        return e->owner == owner && e->name == name && !e->stopped;
+    });
 }
 
 bool RoutineScheduler::IsDue(const RoutineWait& wait) {
@@ -71,7 +85,9 @@ void RoutineScheduler::ResumeAll() {
 }
 
 std::size_t RoutineScheduler::Count() {
-    return static_cast<std::size_t>(std::count_if(Entries().begin(), Entries().end(), [](const auto& e) { return !e->stopped; }));
+    const State* s = EngineContext::Find<State>();
+    if (s == nullptr) return 0;
+    return static_cast<std::size_t>(std::count_if(s->entries.begin(), s->entries.end(), [](const auto& e) { return !e->stopped; }));
 }
 
 }  // namespace engine

@@ -31,6 +31,7 @@ private:
     static bool IsDue(const RoutineWait& wait);
     static void Step(const std::shared_ptr<Entry>& entry);
     static void Finish(Entry& entry);
+    struct State;
     static std::vector<std::shared_ptr<Entry>>& Entries();
 };
 

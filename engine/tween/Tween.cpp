@@ -1,5 +1,6 @@
 #include "engine/tween/Tween.h"
 
+#include "engine/core/EngineContext.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/render/Renderer.h"
@@ -26,9 +27,18 @@ struct Tween::Running {
     float fromValue = 0.0f, toValue = 0.0f;
 };
 
-std::vector<std::shared_ptr<Tween::Running>>& Tween::All() {
-    static std::vector<std::shared_ptr<Running>> all;
-    return all;
+struct Tween::State {
+    std::vector<std::shared_ptr<Running>> all;
+};
+
+std::vector<std::shared_ptr<Tween::Running>>& Tween::All() { return EngineContext::Get<State>().all; }
+
+// Stopping, pausing and counting never make the state: an object that goes after the engine was reset
+// finds none.
+template <typename Fn>
+void Tween::ForEach(Fn&& fn) {
+    if (State* s = EngineContext::Find<State>())
+        for (const auto& t : s->all) fn(*t);
 }
 
 void Tween::Start(GameObject* target, TweenParams params) {
@@ -144,11 +154,12 @@ void Tween::UpdateAll() {
     const std::size_t count = all.size();  // tweens started by callbacks begin next frame
     for (std::size_t i = 0; i < count; ++i) {
         std::shared_ptr<Running> t = all[i];
-        if (t->stopped || t->paused) continue;
+        if (t->stopped) continue;
         if (!t->target) {
-            t->stopped = true;
+            t->stopped = true;  // a paused one too: its object is gone, and its callbacks with it
             continue;
         }
+        if (t->paused) continue;
         if (t->createdFrame == Time::frameCount()) continue;
         Advance(*t);
     }
@@ -156,31 +167,39 @@ void Tween::UpdateAll() {
 }
 
 void Tween::Stop(GameObject* target) {
-    for (auto& t : All())
-        if (t->owner == target) t->stopped = true;
+    ForEach([&](Running& t) {
+        if (t.owner == target) t.stopped = true;
+    });
 }
 
 void Tween::Stop(GameObject* target, const std::string& name) {
-    for (auto& t : All())
-        if (t->owner == target && t->p.name == name) t->stopped = true;
+    ForEach([&](Running& t) {
+        if (t.owner == target && t.p.name == name) t.stopped = true;
+    });
 }
 
 void Tween::Pause(GameObject* target) {
-    for (auto& t : All())
-        if (t->owner == target) t->paused = true;
+    ForEach([&](Running& t) {
+        if (t.owner == target) t.paused = true;
+    });
 }
 
 void Tween::Resume(GameObject* target) {
-    for (auto& t : All())
-        if (t->owner == target) t->paused = false;
+    ForEach([&](Running& t) {
+        if (t.owner == target) t.paused = false;
+    });
 }
 
 int Tween::Count(GameObject* target) {
-    return static_cast<int>(std::count_if(All().begin(), All().end(), [&](const auto& t) { return t->owner == target && !t->stopped && t->target; }));
+    int count = 0;
+    ForEach([&](const Running& t) { count += t.owner == target && !t.stopped && t.target ? 1 : 0; });
+    return count;
 }
 
 int Tween::CountAll() {
-    return static_cast<int>(std::count_if(All().begin(), All().end(), [](const auto& t) { return !t->stopped && t->target; }));
+    int count = 0;
+    ForEach([&](const Running& t) { count += !t.stopped && t.target ? 1 : 0; });
+    return count;
 }
 
 void Tween::StopAll() { All().clear(); }

@@ -25,6 +25,9 @@ public:
 
 private:
     struct Running;
+    struct State;
+    template <typename Fn>
+    static void ForEach(Fn&& fn);
     static void Advance(Running& t);
     static void Apply(Running& t, float eased);
     static void CaptureStart(Running& t);

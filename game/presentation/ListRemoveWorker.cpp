@@ -3,11 +3,21 @@
 #include "engine/core/Log.h"
 
 #include <system_error>
-#include <thread>
 
 namespace game {
 
+ListRemoveWorker::~ListRemoveWorker() {
+    {
+        std::lock_guard<std::mutex> guard(m_mutex);
+        m_closing = true;
+    }
+    m_wake.notify_one();
+    if (m_thread.joinable()) m_thread.join();
+}
+
 void ListRemoveWorker::Post(ThreadListRemove task) {
+    std::thread ended;
+    bool started = false;
     {
         std::lock_guard<std::mutex> guard(m_mutex);
         if (m_running) {
@@ -15,17 +25,19 @@ void ListRemoveWorker::Post(ThreadListRemove task) {
             if (m_waiting) m_wake.notify_one();
             return;
         }
+        // The last thread has left its loop; it is joined below, outside the lock it may still release.
+        ended = std::move(m_thread);
         try {
             m_queue.push_back(task);
-            std::thread([self = shared_from_this()] { self->Loop(); }).detach();
-            m_running = true;
-            return;
+            m_thread = std::thread([this] { Loop(); });
+            m_running = started = true;
         } catch (const std::system_error& e) {
             m_queue.pop_back();
             engine::Log::Warning("sound list: no removal thread ({}); removing on the main thread", e.what());
         }
     }
-    task.Run();
+    if (ended.joinable()) ended.join();
+    if (!started) task.Run();
 }
 
 bool ListRemoveWorker::IsRunning() {
@@ -37,13 +49,12 @@ void ListRemoveWorker::Loop() {
     std::unique_lock<std::mutex> lock(m_mutex);
     for (;;) {
         if (m_queue.empty()) {
+            if (m_closing) break;
             m_waiting = true;
-            const bool woken = m_wake.wait_for(lock, kIdleEnd, [this] { return !m_queue.empty(); });
+            const bool woken = m_wake.wait_for(lock, kIdleEnd, [this] { return !m_queue.empty() || m_closing; });
             m_waiting = false;
-            if (!woken) {
-                m_running = false;  // under the mutex: a removal posted from now on starts a new thread
-                return;
-            }
+            if (!woken) break;
+            continue;
         }
         ThreadListRemove task = std::move(m_queue.front());
         m_queue.pop_front();
@@ -51,6 +62,7 @@ void ListRemoveWorker::Loop() {
         task.Run();
         lock.lock();
     }
+    m_running = false;  // under the mutex: a removal posted from now on starts a new thread
 }
 
 }  // namespace game

@@ -58,8 +58,13 @@ void CameraFadeController::UpdateColor(float to, float delay) {
     p.toValue = to;
     p.ease = engine::EaseType::linear;
     p.ignoreTimeScale = true;
-    p.onUpdate = [this](float v) { OnColorUpdate(v); };
-    p.onComplete = [this] { OnColorComplete(); };
+    // The tween runs on the object, which may outlive this component.
+    p.onUpdate = [self = engine::Ref<CameraFadeController>(this)](float v) {
+        if (self) self->OnColorUpdate(v);
+    };
+    p.onComplete = [self = engine::Ref<CameraFadeController>(this)] {
+        if (self) self->OnColorComplete();
+    };
     engine::Tween::Start(gameObject(), p);
 }
 

@@ -1,5 +1,6 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/EngineContext.h"
 
 #include "tests/engine/audio/AudioTestFiles.h"
 #include "tests/support/LogCapture.h"
@@ -12,7 +13,7 @@ namespace {
 class AudioClipTest : public ::testing::Test {
 protected:
     void SetUp() override { AudioSystem::OpenSilent(); }
-    void TearDown() override { AudioSystem::Close(); }
+    void TearDown() override { engine::EngineContext::Reset(); }
     AudioFiles files;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/EngineContext.h"
 
 #include "tests/engine/audio/AudioTestFiles.h"
 #include "tests/support/LogCapture.h"
@@ -22,11 +23,11 @@ namespace {
 class AudioDeviceTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        AudioSystem::Close();
+        engine::EngineContext::Reset();
         ::setenv("SDL_AUDIODRIVER", "dummy", 1);
         ::unsetenv("CARWASH_AUDIO");
     }
-    void TearDown() override { AudioSystem::Close(); }
+    void TearDown() override { engine::EngineContext::Reset(); }
 
     // Steps frames of real time until the source stops; the seconds that took, or -1 after `limit`.
     static double RealSecondsUntilStopped(AudioSource& source, double limit) {

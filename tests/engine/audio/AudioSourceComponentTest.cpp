@@ -1,6 +1,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/EngineContext.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Ref.h"
@@ -27,10 +28,7 @@ protected:
         clip = AudioClip::LoadFromFile(files.Wav("clip.wav", 22050));  // 0.5 s
         ASSERT_TRUE(clip);
     }
-    void TearDown() override {
-        SceneManager::Shutdown();
-        AudioSystem::Close();
-    }
+    void TearDown() override { EngineContext::Reset(); }
     AudioFiles files;
     std::shared_ptr<AudioClip> clip;
 };

@@ -1,6 +1,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/EngineContext.h"
 
 #include "tests/engine/audio/AudioTestFiles.h"
 #include "tests/support/LogCapture.h"
@@ -24,7 +25,7 @@ protected:
         half = AudioClip::LoadFromFile(files.Wav("half.wav", 22050));  // 0.5 s
         ASSERT_TRUE(half);
     }
-    void TearDown() override { AudioSystem::Close(); }
+    void TearDown() override { engine::EngineContext::Reset(); }
 
     // Frames of kFrame until the source stops (at most `limit`).
     static int FramesUntilStopped(AudioSource& source, int limit = 10000) {

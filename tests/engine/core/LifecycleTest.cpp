@@ -1,3 +1,4 @@
+#include "engine/core/EngineContext.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Ref.h"
@@ -46,7 +47,7 @@ void Frame() {
 class LifecycleTest : public ::testing::Test {
 protected:
     void SetUp() override { g_calls.clear(); }
-    void TearDown() override { SceneManager::Shutdown(); }
+    void TearDown() override { EngineContext::Reset(); }
 };
 
 TEST_F(LifecycleTest, OrderFromCreationToDestruction) {

@@ -1,3 +1,4 @@
+#include "engine/core/EngineContext.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -16,7 +17,7 @@ void ExpectNear(Vector3 a, Vector3 b) {
 
 class TransformTest : public ::testing::Test {
 protected:
-    void TearDown() override { SceneManager::Shutdown(); }
+    void TearDown() override { EngineContext::Reset(); }
 };
 
 TEST_F(TransformTest, ChildWorldPositionFollowsParentTranslationRotationAndScale) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/EngineContext.h"
 #include "engine/prefs/PlayerPrefs.h"
 
 #include <gtest/gtest.h>
@@ -25,7 +26,7 @@ public:
     }
 
     void TearDown() override {
-        engine::PlayerPrefs::Close();
+        engine::EngineContext::Reset();
         std::filesystem::remove_all(dir);
     }
 

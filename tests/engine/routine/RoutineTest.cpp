@@ -1,3 +1,4 @@
+#include "engine/core/EngineContext.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -46,14 +47,9 @@ class RoutineTest : public ::testing::Test {
 protected:
     void SetUp() override {
         g_log.clear();
-        Time::Reset();
         host = GameObject::Create("host")->AddComponent<Host>();
     }
-    void TearDown() override {
-        SceneManager::Shutdown();
-        RoutineScheduler::ResumeAll();
-        Time::Reset();
-    }
+    void TearDown() override { EngineContext::Reset(); }
     void Frame(double dt = 0.1) {
         real += dt;
         Time::BeginFrame(dt, real);
@@ -135,6 +131,71 @@ TEST_F(RoutineTest, RoutineStoppingItselfEndsAtItsNextWait) {
     Frame();
     EXPECT_EQ(after, 0);
     EXPECT_EQ(RoutineScheduler::Count(), 0u);
+}
+
+// A routine that reaches its own behaviour on every step, as member routines do; a step after the
+// behaviour went would touch freed memory (AddressSanitizer catches it).
+struct FrameGuard {
+    bool* freed;
+    ~FrameGuard() { *freed = true; }
+};
+
+class Ticker : public Behaviour {
+public:
+    Routine EveryFrame(int* steps, bool* freed) {
+        FrameGuard guard{freed};
+        for (;;) {
+            ++m_ticks;
+            ++*steps;
+            co_await WaitForFrames{1};
+        }
+    }
+    Routine EverySecond(int* steps, bool* freed) {
+        FrameGuard guard{freed};
+        for (;;) {
+            co_await WaitForSeconds{0.15f};
+            ++m_ticks;
+            ++*steps;
+        }
+    }
+
+private:
+    int m_ticks = 0;
+};
+
+// However the behaviour goes, its routines never step again and their frames are freed right then.
+TEST_F(RoutineTest, RoutinesEndWithTheirBehaviourWhicheverWayItGoes) {
+    enum class Way { Object, Parent, Component, EngineReset };
+    const std::pair<Way, const char*> ways[] = {
+        {Way::Object, "object"}, {Way::Parent, "parent"}, {Way::Component, "component"}, {Way::EngineReset, "reset"}};
+    for (const auto& [way, name] : ways) {
+        SCOPED_TRACE(name);
+        GameObject* parent = GameObject::Create("parent");
+        const Ref<GameObject> leftOver = parent;  // what this case leaves behind, if anything
+        GameObject* child = GameObject::Create("child", parent->transform());
+        auto* ticker = child->AddComponent<Ticker>();
+        int steps = 0;
+        bool framesFreed[2] = {false, false};
+        ticker->StartRoutine("frames", ticker->EveryFrame(&steps, &framesFreed[0]));
+        ticker->StartRoutine("seconds", ticker->EverySecond(&steps, &framesFreed[1]));
+        Frame();
+        Frame();
+        switch (way) {
+            case Way::Object: Object::Destroy(child); break;
+            case Way::Parent: Object::Destroy(parent); break;
+            case Way::Component: Object::Destroy(ticker); break;
+            case Way::EngineReset: EngineContext::Reset(); break;
+        }
+        Frame();  // a destroy runs at the end of this frame
+        EXPECT_TRUE(framesFreed[0]);
+        EXPECT_TRUE(framesFreed[1]);
+        const int stepsWhenGone = steps;
+        for (int i = 0; i < 5; ++i) Frame();
+        EXPECT_EQ(steps, stepsWhenGone);
+        EXPECT_EQ(RoutineScheduler::Count(), 0u);
+        Object::Destroy(leftOver.get());
+        Frame();
+    }
 }
 
 }  // namespace

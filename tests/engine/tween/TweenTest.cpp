@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -143,6 +144,57 @@ TEST_F(TweenTest, TweenEndsWithItsObject) {
     runner.Step(20);
     EXPECT_FALSE(completed);
     EXPECT_EQ(Tween::CountAll(), 0);
+}
+
+// A component the callbacks below reach through a plain pointer, as a careless caller would write them;
+// a call after its object went would touch freed memory (AddressSanitizer catches it).
+struct CallCounter : Component {
+    int calls = 0;
+};
+
+// Whatever the tween is doing when its object goes (moving, waiting out its delay, paused), it never
+// calls back again and lets go of its callbacks and what they hold.
+TEST_F(TweenTest, DestroyedObjectEndsItsTweensAndReleasesTheirCallbacks) {
+    struct Case {
+        const char* name;
+        float delay;
+        bool paused;
+    };
+    const Case cases[] = {{"moving", 0.0f, false}, {"delayed", 5.0f, false}, {"paused", 0.0f, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject* target = GameObject::Create(c.name);
+        CallCounter* counter = target->AddComponent<CallCounter>();
+        std::weak_ptr<int> heldByCallbacks;
+        int calls = 0;
+        {
+            auto held = std::make_shared<int>(0);
+            heldByCallbacks = held;
+            auto touch = [counter, held, &calls] {
+                ++counter->calls;
+                ++calls;
+            };
+            TweenParams p;
+            p.type = TweenType::Position;
+            p.to = {1, 0, 0};
+            p.time = 0.3f;
+            p.delay = c.delay;
+            p.loop = LoopType::loop;
+            p.onStart = touch;
+            p.onUpdate = [touch](float) { touch(); };
+            p.onComplete = touch;
+            Tween::Start(target, std::move(p));
+        }
+        runner.Step(2);
+        if (c.paused) Tween::Pause(target);
+        Object::Destroy(target);
+        runner.Step(1);  // the object goes at the end of this frame
+        const int callsWhenGone = calls;
+        runner.Step(10);
+        EXPECT_EQ(calls, callsWhenGone);
+        EXPECT_TRUE(heldByCallbacks.expired());
+        EXPECT_EQ(Tween::CountAll(), 0);
+    }
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "engine/core/EngineContext.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/config/ConfigGames.h"
 #include "game/config/ConfigMain.h"
@@ -28,7 +29,7 @@ protected:
     }
     void TearDown() override {
         NewProcess();
-        PlayerPrefs::Close();
+        engine::EngineContext::Reset();
         std::filesystem::remove_all(dir);
     }
     // Forgets everything held in memory, as a restart of the game does.

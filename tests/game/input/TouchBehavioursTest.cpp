@@ -1,5 +1,6 @@
 #include "TouchWorld.h"
 
+#include "engine/core/EngineContext.h"
 #include "engine/core/Time.h"
 #include "game/input/TouchObject_Lifter.h"
 #include "game/input/TouchObject_Swipe.h"
@@ -19,8 +20,8 @@ namespace {
 // Frames of a fixed length on the game clock, without a scene.
 class Clock {
 public:
-    explicit Clock(double dt) : m_dt(dt) { engine::Time::Reset(); }
-    ~Clock() { engine::Time::Reset(); }
+    explicit Clock(double dt) : m_dt(dt) { engine::EngineContext::Reset(); }
+    ~Clock() { engine::EngineContext::Reset(); }
     void Tick() { Tick(m_dt); }
     void Tick(double dt) {
         m_real += dt;

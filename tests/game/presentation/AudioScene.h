@@ -3,6 +3,7 @@
 #include "engine/app/HeadlessRunner.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/EngineContext.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Application.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -40,11 +41,9 @@ protected:
     }
 
     void TearDown() override {
-        runner.reset();  // unloads the scene
+        engine::EngineContext::Reset();  // unloads the scene
         ResetSwitches();
         game::AudioController::cameraFadeTime = nullptr;
-        engine::AudioSystem::Close();
-        engine::PlayerPrefs::Close();
         std::filesystem::remove_all(dir);
     }
 

@@ -1,4 +1,5 @@
 #include "engine/app/HeadlessRunner.h"
+#include "engine/core/EngineContext.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -33,7 +34,6 @@ protected:
         // The game scene reads and stores the settings switches: keep them out of the user's own store.
         engine::PlayerPrefs::Open(m_prefs);
         engine::Application::SetDataPath(CARWASH_ASSET_DIR);
-        engine::Application::ClearQuitRequest();
         engine::Font::SetDefaultPath(std::string(CARWASH_ASSET_DIR) + "/Fonts/DejaVuSans-Bold.ttf");
         LevelPrefabController::prevLevelType = LEVEL_TYPE::None;
         GameScene::Register();
@@ -41,8 +41,7 @@ protected:
         runner.Step();
     }
     void TearDown() override {
-        engine::Application::ClearQuitRequest();
-        engine::PlayerPrefs::Close();
+        engine::EngineContext::Reset();
         for (const char* suffix : {"", "-wal", "-shm"}) std::remove((m_prefs + suffix).c_str());
     }
 

@@ -1,3 +1,4 @@
+#include "engine/core/EngineContext.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/DeviceInfo.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -36,9 +37,8 @@ protected:
         PlayerPrefs::Open((dir / "prefs.sqlite").string());
     }
     void TearDown() override {
-        engine::DeviceInfo::SetSystemLanguage(-1);
+        engine::EngineContext::Reset();
         engine::Application::SetDataPath(CARWASH_ASSET_DIR);
-        PlayerPrefs::Close();
         std::filesystem::remove_all(dir);
     }
     void WriteTable(const std::string& text) const {

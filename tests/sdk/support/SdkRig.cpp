@@ -75,7 +75,6 @@ SdkRig::~SdkRig() {
     NetInfo::_TAVIK_ADS_ACCOUNT_ID.clear();
     TRate::_RATE_APP_TIME_SHOW_NEXT = TRate::_QID = TRate::_MIN_COUNT_STAR_FOR_SHOW = -1;
     engine::FrameLoop::Shutdown();
-    engine::PlayerPrefs::Close();
     SdkClock::SetSource(nullptr, nullptr);
     if (m_ownsPrefs) std::filesystem::remove(m_prefsPath);
 }

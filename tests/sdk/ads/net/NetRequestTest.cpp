@@ -37,7 +37,6 @@ struct Answer {
 class NetRequestTest : public ::testing::Test {
 protected:
     void SetUp() override { engine::DeviceInfo::SetSystemLanguage(15); }
-    void TearDown() override { engine::DeviceInfo::SetSystemLanguage(-1); }
     // Session reports would interleave with the requests under test.
     void Create(const std::string& clientId = "gaid-1") {
         rig.Create(clientId);
