@@ -1,13 +1,7 @@
 #include "engine/render/Texture2D.h"
 
 #include "engine/core/Log.h"
-
-#define STB_IMAGE_IMPLEMENTATION
-#define STBI_ONLY_PNG
-#define STBI_ONLY_JPEG
-#include <stb/stb_image.h>
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#include <stb/stb_image_write.h>
+#include "engine/render/ImageCodec.h"
 
 #include <algorithm>
 #include <cstring>
@@ -46,31 +40,19 @@ Texture2D* Texture2D::FromNativeHandle(int handle) {
 }
 
 bool Texture2D::LoadImage(std::span<const std::uint8_t> bytes) {
-    int w = 0, h = 0, channels = 0;
-    stbi_uc* decoded = bytes.empty() ? nullptr
-                                     : stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels, 4);
-    if (decoded == nullptr) {
-        Log::Warning("Texture {}: image bytes could not be decoded ({})", m_name, bytes.empty() ? "empty" : stbi_failure_reason());
+    ImageCodec::Image image = ImageCodec::Decode(bytes);
+    if (!image.error.empty()) {
+        Log::Warning("Texture {}: image bytes could not be decoded ({})", m_name, image.error);
         return false;
     }
-    m_width = w;
-    m_height = h;
-    m_pixels.assign(decoded, decoded + static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
-    stbi_image_free(decoded);
+    m_width = image.width;
+    m_height = image.height;
+    m_pixels = std::move(image.rgba);
     Apply();
     return true;
 }
 
-std::vector<std::uint8_t> Texture2D::EncodeToPNG() const {
-    std::vector<std::uint8_t> out;
-    stbi_write_png_to_func(
-        [](void* ctx, void* data, int size) {
-            auto* v = static_cast<std::vector<std::uint8_t>*>(ctx);
-            v->insert(v->end(), static_cast<std::uint8_t*>(data), static_cast<std::uint8_t*>(data) + size);
-        },
-        &out, m_width, m_height, 4, m_pixels.data(), m_width * 4);
-    return out;
-}
+std::vector<std::uint8_t> Texture2D::EncodeToPNG() const { return ImageCodec::EncodePng(m_width, m_height, m_pixels.data()); }
 
 Color Texture2D::GetPixel(int x, int y) const {
     x = std::clamp(x, 0, m_width - 1);

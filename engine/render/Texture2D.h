@@ -33,8 +33,9 @@ public:
     FilterMode filterMode() const { return m_filter; }
     void SetFilterMode(FilterMode mode) { m_filter = mode; }
 
-    // Replaces size and pixels with the decoded PNG or JPEG; on bytes that do not decode the texture
-    // stays as it was, one warning is logged and false returned.
+    // Replaces size and pixels with the decoded PNG or JPEG; on bytes that do not decode, or a picture
+    // larger than ImageCodec's size limit, the texture stays as it was, one warning is logged and false
+    // returned.
     bool LoadImage(std::span<const std::uint8_t> bytes);
     std::vector<std::uint8_t> EncodeToPNG() const;
 

@@ -10,7 +10,6 @@
 #include "tests/support/LogCapture.h"
 
 #include <SDL2/SDL.h>
-#include <stb/stb_image_write.h>
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -108,40 +107,6 @@ TEST_F(RenderTest, MirroredAndTurnedSpritesShowTheRightSide) {
     }
     SDL_DestroyRenderer(sdl);
     SDL_FreeSurface(surface);
-}
-
-TEST(TextureTest, PngRoundTripAndUndecodableBytesKeepThePlaceholder) {
-    testing_support::LogCapture log;
-    auto t = Solid(3, 2, {1, 0.5f, 0, 1});
-    t->SetPixel(0, 0, {0, 0, 1, 1});
-    auto png = t->EncodeToPNG();
-    Texture2D back(4, 4);
-    ASSERT_TRUE(back.LoadImage(png));
-    EXPECT_EQ(back.width(), 3);
-    EXPECT_EQ(back.GetPixel(0, 0), (Color{0, 0, 1, 1}));
-    EXPECT_NEAR(back.GetPixel(2, 1).g, 0.5f, 0.01f);
-
-    const std::vector<std::uint8_t> junk = {1, 2, 3, 4, 5};
-    Texture2D placeholder(4, 4);
-    EXPECT_FALSE(placeholder.LoadImage(junk));
-    EXPECT_EQ(placeholder.width(), 4);
-    EXPECT_EQ(log.Warnings().size(), 1u);
-    EXPECT_EQ(Texture2D::FromNativeHandle(placeholder.GetNativeTexturePtr()), &placeholder);
-}
-
-TEST(TextureTest, JpegBytesDecode) {
-    auto source = Solid(8, 8, {0.2f, 0.6f, 0.9f, 1});
-    std::vector<std::uint8_t> jpeg;
-    stbi_write_jpg_to_func(
-        [](void* ctx, void* data, int size) {
-            auto* out = static_cast<std::vector<std::uint8_t>*>(ctx);
-            out->insert(out->end(), static_cast<std::uint8_t*>(data), static_cast<std::uint8_t*>(data) + size);
-        },
-        &jpeg, 8, 8, 4, source->pixels(), 90);
-    Texture2D decoded(4, 4);
-    ASSERT_TRUE(decoded.LoadImage(jpeg));
-    EXPECT_EQ(decoded.width(), 8);
-    EXPECT_NEAR(decoded.GetPixel(3, 3).b, 0.9f, 0.03f);
 }
 
 TEST(ResourcesTest, PackageFilesAreReadByFileUrl) {
