@@ -5,39 +5,75 @@
 
 #include <algorithm>
 #include <cstring>
-#include <mutex>
 #include <unordered_map>
 
 namespace engine {
+
+// What a handle resolves to. It outlives the texture for as long as a lease or a resolution holds it,
+// so a thread that resolves a handle while the texture is destroyed waits on a lock that still
+// exists, and then finds no texture.
+struct Texture2D::Slot {
+    explicit Slot(Texture2D* owner) : texture(owner) {}
+    std::mutex mutex;
+    Texture2D* texture;  // guarded by mutex; nullptr once the texture is destroyed
+};
+
 namespace {
 
 std::mutex g_registryMutex;
-std::unordered_map<int, Texture2D*> g_registry;
+std::unordered_map<int, std::shared_ptr<Texture2D::Slot>> g_registry;
 int g_nextHandle = 1;
-
 
 }  // namespace
 
+Texture2D::Lease::Lease(std::shared_ptr<Slot> slot) : m_slot(std::move(slot)), m_lock(m_slot->mutex) {
+    if (m_slot->texture != nullptr) return;
+    m_lock = std::unique_lock<std::mutex>();  // unlocks
+    m_slot.reset();
+}
+
+Texture2D* Texture2D::Lease::get() const { return m_slot ? m_slot->texture : nullptr; }
+
 Texture2D::Texture2D(int width, int height)
     : m_width(std::max(width, 1)), m_height(std::max(height, 1)),
-      m_pixels(static_cast<std::size_t>(m_width) * static_cast<std::size_t>(m_height) * 4, 0) {
+      m_pixels(static_cast<std::size_t>(m_width) * static_cast<std::size_t>(m_height) * 4, 0),
+      m_slot(std::make_shared<Slot>(this)) {
     std::lock_guard<std::mutex> lock(g_registryMutex);
     m_handle = g_nextHandle++;
-    g_registry[m_handle] = this;
+    g_registry[m_handle] = m_slot;
     m_dirtyX1 = m_width;
     m_dirtyY1 = m_height;
 }
 
 Texture2D::~Texture2D() {
-    std::lock_guard<std::mutex> lock(g_registryMutex);
-    g_registry.erase(m_handle);
+    {
+        std::lock_guard<std::mutex> lock(g_registryMutex);
+        g_registry.erase(m_handle);
+    }
+    // Waits for a lease still in use; later resolutions find no texture.
+    std::lock_guard<std::mutex> lock(m_slot->mutex);
+    m_slot->texture = nullptr;
 }
 
-Texture2D* Texture2D::FromNativeHandle(int handle) {
-    std::lock_guard<std::mutex> lock(g_registryMutex);
-    auto it = g_registry.find(handle);
-    return it == g_registry.end() ? nullptr : it->second;
+Texture2D::Lease Texture2D::FromNativeHandle(int handle) {
+    std::shared_ptr<Slot> slot;
+    {
+        // Only the lookup is under the registry lock: waiting for a texture's lock while holding it
+        // would stall every other thread's resolution behind one busy texture.
+        std::lock_guard<std::mutex> lock(g_registryMutex);
+        auto it = g_registry.find(handle);
+        if (it == g_registry.end()) return {};
+        slot = it->second;
+    }
+    return Lease(std::move(slot));
 }
+
+bool Texture2D::IsLive(int handle) {
+    std::lock_guard<std::mutex> lock(g_registryMutex);
+    return g_registry.contains(handle);
+}
+
+Texture2D::Lease Texture2D::Lock() { return Lease(m_slot); }
 
 bool Texture2D::LoadImage(std::span<const std::uint8_t> bytes) {
     ImageCodec::Image image = ImageCodec::Decode(bytes);
