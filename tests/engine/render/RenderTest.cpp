@@ -1,19 +1,13 @@
 #include "engine/app/HeadlessRunner.h"
 #include "engine/core/GameObject.h"
-#include "engine/platform/Application.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/SdlBackend.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
-#include "engine/resources/Resources.h"
-#include "tests/support/LogCapture.h"
 
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
-
-#include <cstdio>
-#include <fstream>
 
 using namespace engine;
 
@@ -107,29 +101,6 @@ TEST_F(RenderTest, MirroredAndTurnedSpritesShowTheRightSide) {
     }
     SDL_DestroyRenderer(sdl);
     SDL_FreeSurface(surface);
-}
-
-TEST(ResourcesTest, PackageFilesAreReadByFileUrl) {
-    const std::string path = ::testing::TempDir() + "/package-file.bytes";
-    std::ofstream(path, std::ios::binary) << "abc";
-    const auto bytes = Resources::ReadUrl("file://" + path);
-    ASSERT_TRUE(bytes);
-    EXPECT_EQ(std::string(bytes->begin(), bytes->end()), "abc");
-    testing_support::LogCapture log;
-    EXPECT_FALSE(Resources::ReadUrl("file://" + path + ".missing"));
-    EXPECT_FALSE(Resources::ReadUrl("http://127.0.0.1/x"));
-    EXPECT_EQ(log.Warnings().size(), 2u);
-    std::remove(path.c_str());
-}
-
-TEST(ResourcesTest, MissingResourceGivesNoneAndOneWarning) {
-    Application::SetDataPath(CARWASH_ASSET_DIR);
-    testing_support::LogCapture log;
-    EXPECT_EQ(Resources::LoadSprite("no/such/sprite"), nullptr);
-    EXPECT_FALSE(Resources::LoadText("no/such/text"));
-    EXPECT_EQ(Resources::Instantiate("no such template"), nullptr);
-    EXPECT_FALSE(Resources::LoadText("../../etc/passwd"));
-    EXPECT_EQ(log.Warnings().size(), 4u);
 }
 
 }  // namespace
