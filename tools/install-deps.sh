@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ pkg-config git
-  libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libstb-dev
+  libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libstb-dev libpng-dev libturbojpeg0-dev
   libbox2d-dev libtweeny-dev libcurl4-openssl-dev ca-certificates zlib1g-dev
   nlohmann-json3-dev libsqlite3-dev libspdlog-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev libssl-dev

@@ -1,6 +1,7 @@
 #include "engine/net/HttpClient.h"
 
 #include "engine/core/Log.h"
+#include "engine/net/PackageFiles.h"
 
 #include <curl/curl.h>
 
@@ -46,6 +47,7 @@ HttpClient::~HttpClient() {
 }
 
 std::shared_ptr<const HttpTransfer> HttpClient::Send(const HttpRequest& request) {
+    if (PackageFiles::IsFileUrl(request.url)) return ReadPackageFile(request.url);
     auto active = std::make_unique<Active>();
     active->maxBodyBytes = m_settings.maxBodyBytes;
     active->easy = curl_easy_init();
@@ -64,10 +66,21 @@ std::shared_ptr<const HttpTransfer> HttpClient::Send(const HttpRequest& request)
     return transfer;
 }
 
+// Read here rather than by curl, which would open any file on the disk; the transfer is done at once.
+std::shared_ptr<const HttpTransfer> HttpClient::ReadPackageFile(const std::string& url) const {
+    auto transfer = std::make_shared<HttpTransfer>();
+    PackageFiles::Read read = PackageFiles::ReadUrl(url, m_settings.maxBodyBytes);
+    transfer->m_networkError = !read.error.empty();
+    transfer->m_error = std::move(read.error);
+    transfer->m_body = std::move(read.bytes);
+    transfer->m_done = true;
+    return transfer;
+}
+
 bool HttpClient::Configure(Active& active, const HttpRequest& request) {
     CURL* easy = active.easy;
     bool ok = curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str()) == CURLE_OK;
-    ok = ok && curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https,file") == CURLE_OK;
+    ok = ok && curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https") == CURLE_OK;
     // A redirect may move between servers but never from the network onto the local disk.
     ok = ok && curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https") == CURLE_OK;
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);

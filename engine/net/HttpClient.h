@@ -12,7 +12,8 @@ namespace engine {
 
 // HTTP over libcurl's multi interface. Send() only queues; Step() moves every transfer as far as it can
 // without waiting and finishes the ones that are done, so the frame loop calls it once per frame and never
-// blocks on the network. Supports http, https (certificates verified) and file URLs.
+// blocks on the network. Supports http, https (certificates verified) and file URLs of the asset
+// package's folders (PackageFiles), which are read at once.
 class HttpClient {
 public:
     explicit HttpClient(HttpSettings settings = {});
@@ -28,6 +29,7 @@ public:
 private:
     struct Active;
 
+    std::shared_ptr<const HttpTransfer> ReadPackageFile(const std::string& url) const;
     bool Configure(Active& active, const HttpRequest& request);
     void Finish(void* easy, int curlCode);
     static std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* user);

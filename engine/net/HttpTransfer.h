@@ -13,7 +13,8 @@ class HttpClient;
 class HttpTransfer {
 public:
     bool isDone() const { return m_done; }
-    // No answer: refused, unreachable, timed out, TLS failure, body over the size limit, unreadable file.
+    // No answer: refused, unreachable, timed out, TLS failure, body over the size limit, a file that is
+    // missing or outside the package folders.
     bool networkError() const { return m_networkError; }
     // An answer with a status of 400 or above.
     bool httpError() const { return m_httpError; }

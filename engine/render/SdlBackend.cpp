@@ -36,6 +36,7 @@ void SdlBackend::DrawQuad(const Quad& quad) {
     const Vector2 across = quad.bottomRight - quad.bottomLeft, up = quad.topLeft - quad.bottomLeft;
     const float w = across.magnitude(), h = up.magnitude();
     if (w < 0.01f || h < 0.01f) return;
+    const Texture2D::Lease lease = quad.texture->Lock();  // a plugin may be drawing into it
     SDL_Texture* texture = Upload(*quad.texture);
     if (texture == nullptr) return;
     // With rows running down, an unmirrored quad has "up" turned a quarter anticlockwise from "across".
@@ -87,7 +88,7 @@ SDL_Texture* SdlBackend::Upload(Texture2D& texture) {
 
 void SdlBackend::DropUnused() {
     for (auto it = m_cache.begin(); it != m_cache.end();) {
-        if (!it->second.used && Texture2D::FromNativeHandle(it->first) == nullptr) {
+        if (!it->second.used && !Texture2D::IsLive(it->first)) {
             SDL_DestroyTexture(it->second.texture);
             it = m_cache.erase(it);
         } else {

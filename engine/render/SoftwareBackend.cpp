@@ -58,6 +58,7 @@ void SoftwareBackend::DrawQuad(const Quad& quad) {
     const int y0 = std::max(0, static_cast<int>(std::floor(minY))), y1 = std::min(m_vh, static_cast<int>(std::ceil(maxY)));
     const float dudx = ey.y / det, dvdx = -ex.y / det;
     const float dudy = -ey.x / det, dvdy = ex.x / det;
+    const Texture2D::Lease lease = quad.texture->Lock();  // a plugin may be drawing into it
     for (int y = y0; y < y1; ++y) {
         const float dx = static_cast<float>(x0) + 0.5f - p0.x, dy = static_cast<float>(y) + 0.5f - p0.y;
         DrawRow(quad, y, x0, x1, dx * dudx + dy * dudy, dx * dvdx + dy * dvdy, dudx, dvdx);

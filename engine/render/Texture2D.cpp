@@ -2,21 +2,24 @@
 
 #include "engine/core/EngineContext.h"
 #include "engine/core/Log.h"
-
-#define STB_IMAGE_IMPLEMENTATION
-#define STBI_ONLY_PNG
-#define STBI_ONLY_JPEG
-#include <stb/stb_image.h>
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#include <stb/stb_image_write.h>
+#include "engine/render/ImageCodec.h"
 
 #include <algorithm>
 #include <atomic>
 #include <cstring>
-#include <mutex>
 #include <unordered_map>
 
 namespace engine {
+
+// What a handle resolves to. It outlives the texture for as long as a lease or a resolution holds it,
+// so a thread that resolves a handle while the texture is destroyed waits on a lock that still
+// exists, and then finds no texture.
+struct Texture2D::Slot {
+    explicit Slot(Texture2D* owner) : texture(owner) {}
+    std::mutex mutex;
+    Texture2D* texture;  // guarded by mutex; nullptr once the texture is destroyed
+};
+
 namespace {
 
 // Handles stay unique for the whole process, so one never names two textures, even across a reset.
@@ -24,63 +27,80 @@ std::atomic<int> g_nextHandle{1};
 
 struct TextureRegistry {
     std::mutex mutex;
-    std::unordered_map<int, Texture2D*> textures;
+    std::unordered_map<int, std::shared_ptr<Texture2D::Slot>> textures;
 };
 
 TextureRegistry& Registry() { return EngineContext::Get<TextureRegistry>(); }
 
 }  // namespace
 
+Texture2D::Lease::Lease(std::shared_ptr<Slot> slot) : m_slot(std::move(slot)), m_lock(m_slot->mutex) {
+    if (m_slot->texture != nullptr) return;
+    m_lock = std::unique_lock<std::mutex>();  // unlocks
+    m_slot.reset();
+}
+
+Texture2D* Texture2D::Lease::get() const { return m_slot ? m_slot->texture : nullptr; }
+
 Texture2D::Texture2D(int width, int height)
     : m_width(std::max(width, 1)), m_height(std::max(height, 1)),
-      m_pixels(static_cast<std::size_t>(m_width) * static_cast<std::size_t>(m_height) * 4, 0), m_handle(g_nextHandle++) {
+      m_pixels(static_cast<std::size_t>(m_width) * static_cast<std::size_t>(m_height) * 4, 0), m_handle(g_nextHandle++),
+      m_slot(std::make_shared<Slot>(this)) {
     TextureRegistry& registry = Registry();
     std::lock_guard<std::mutex> lock(registry.mutex);
-    registry.textures[m_handle] = this;
+    registry.textures[m_handle] = m_slot;
     m_dirtyX1 = m_width;
     m_dirtyY1 = m_height;
 }
 
 Texture2D::~Texture2D() {
-    TextureRegistry* registry = EngineContext::Find<TextureRegistry>();
-    if (registry == nullptr) return;  // a texture kept past a reset: nothing lists it any more
-    std::lock_guard<std::mutex> lock(registry->mutex);
-    registry->textures.erase(m_handle);
+    // A texture kept past a reset is no longer listed anywhere.
+    if (TextureRegistry* registry = EngineContext::Find<TextureRegistry>()) {
+        std::lock_guard<std::mutex> lock(registry->mutex);
+        registry->textures.erase(m_handle);
+    }
+    // Waits for a lease still in use; later resolutions find no texture.
+    std::lock_guard<std::mutex> lock(m_slot->mutex);
+    m_slot->texture = nullptr;
 }
 
-Texture2D* Texture2D::FromNativeHandle(int handle) {
-    TextureRegistry& registry = Registry();
-    std::lock_guard<std::mutex> lock(registry.mutex);
-    auto it = registry.textures.find(handle);
-    return it == registry.textures.end() ? nullptr : it->second;
+Texture2D::Lease Texture2D::FromNativeHandle(int handle) {
+    std::shared_ptr<Slot> slot;
+    {
+        // Only the lookup is under the registry lock: waiting for a texture's lock while holding it
+        // would stall every other thread's resolution behind one busy texture.
+        TextureRegistry& registry = Registry();
+        std::lock_guard<std::mutex> lock(registry.mutex);
+        auto it = registry.textures.find(handle);
+        if (it == registry.textures.end()) return {};
+        slot = it->second;
+    }
+    return Lease(std::move(slot));
 }
+
+bool Texture2D::IsLive(int handle) {
+    TextureRegistry* registry = EngineContext::Find<TextureRegistry>();
+    if (registry == nullptr) return false;
+    std::lock_guard<std::mutex> lock(registry->mutex);
+    return registry->textures.contains(handle);
+}
+
+Texture2D::Lease Texture2D::Lock() { return Lease(m_slot); }
 
 bool Texture2D::LoadImage(std::span<const std::uint8_t> bytes) {
-    int w = 0, h = 0, channels = 0;
-    stbi_uc* decoded = bytes.empty() ? nullptr
-                                     : stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels, 4);
-    if (decoded == nullptr) {
-        Log::Warning("Texture {}: image bytes could not be decoded ({})", m_name, bytes.empty() ? "empty" : stbi_failure_reason());
+    ImageCodec::Image image = ImageCodec::Decode(bytes);
+    if (!image.error.empty()) {
+        Log::Warning("Texture {}: image bytes could not be decoded ({})", m_name, image.error);
         return false;
     }
-    m_width = w;
-    m_height = h;
-    m_pixels.assign(decoded, decoded + static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
-    stbi_image_free(decoded);
+    m_width = image.width;
+    m_height = image.height;
+    m_pixels = std::move(image.rgba);
     Apply();
     return true;
 }
 
-std::vector<std::uint8_t> Texture2D::EncodeToPNG() const {
-    std::vector<std::uint8_t> out;
-    stbi_write_png_to_func(
-        [](void* ctx, void* data, int size) {
-            auto* v = static_cast<std::vector<std::uint8_t>*>(ctx);
-            v->insert(v->end(), static_cast<std::uint8_t*>(data), static_cast<std::uint8_t*>(data) + size);
-        },
-        &out, m_width, m_height, 4, m_pixels.data(), m_width * 4);
-    return out;
-}
+std::vector<std::uint8_t> Texture2D::EncodeToPNG() const { return ImageCodec::EncodePng(m_width, m_height, m_pixels.data()); }
 
 Color Texture2D::GetPixel(int x, int y) const {
     x = std::clamp(x, 0, m_width - 1);

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <span>
 #include <string>
 #include <vector>
@@ -14,10 +15,38 @@ namespace engine {
 // A picture with its pixels in memory (RGBA, 8 bits each, rows from the top) and a native handle, an
 // integer by which a platform plugin finds it and draws into it. Changed regions are uploaded to the
 // display before the next frame is drawn.
+//
+// A plugin works on its own thread: it resolves the handle to a Lease, which keeps the texture alive
+// and its pixels, size and changed region to itself until the lease ends. The renderers take the same
+// lock while they read a texture, and so must any other code of the owning thread that reads or
+// changes a texture a plugin draws into. A thread holds one lease at a time.
 class Texture2D {
 public:
     enum class WrapMode { Clamp, Repeat };
     enum class FilterMode { Point, Bilinear };
+    // What a handle resolves to (opaque outside the texture's own code).
+    struct Slot;
+
+    // Locked use of a live texture, or empty when the handle named none.
+    class Lease {
+    public:
+        Lease() = default;
+        Lease(Lease&&) = default;
+        // The lock must be released before the slot it lives in.
+        Lease& operator=(Lease&&) = delete;
+
+        explicit operator bool() const { return get() != nullptr; }
+        Texture2D* get() const;
+        Texture2D* operator->() const { return get(); }
+        Texture2D& operator*() const { return *get(); }
+
+    private:
+        friend class Texture2D;
+        explicit Lease(std::shared_ptr<Slot> slot);
+
+        std::shared_ptr<Slot> m_slot;
+        std::unique_lock<std::mutex> m_lock;
+    };
 
     Texture2D(int width, int height);
     ~Texture2D();
@@ -33,8 +62,9 @@ public:
     FilterMode filterMode() const { return m_filter; }
     void SetFilterMode(FilterMode mode) { m_filter = mode; }
 
-    // Replaces size and pixels with the decoded PNG or JPEG; on bytes that do not decode the texture
-    // stays as it was, one warning is logged and false returned.
+    // Replaces size and pixels with the decoded PNG or JPEG; on bytes that do not decode, or a picture
+    // larger than ImageCodec's size limit, the texture stays as it was, one warning is logged and false
+    // returned.
     bool LoadImage(std::span<const std::uint8_t> bytes);
     std::vector<std::uint8_t> EncodeToPNG() const;
 
@@ -52,8 +82,12 @@ public:
     bool TakeDirtyRegion(int& x, int& y, int& w, int& h);
 
     int GetNativeTexturePtr() const { return m_handle; }
-    // The live texture with that handle, or nullptr.
-    static Texture2D* FromNativeHandle(int handle);
+    // The live texture with that handle, locked for the caller; empty once it is destroyed. Any thread.
+    static Lease FromNativeHandle(int handle);
+    // Whether a texture with that handle lives, without waiting for its lock. Any thread.
+    static bool IsLive(int handle);
+    // This texture, locked for the caller.
+    Lease Lock();
 
 private:
     int m_width;
@@ -66,6 +100,7 @@ private:
     bool m_dirty = true;
     int m_dirtyX0 = 0, m_dirtyY0 = 0, m_dirtyX1 = 0, m_dirtyY1 = 0;
     int m_handle;
+    std::shared_ptr<Slot> m_slot;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/core/EngineContext.h"
 #include "engine/core/Log.h"
+#include "engine/net/PackageFiles.h"
 #include "engine/platform/Application.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
@@ -32,25 +33,17 @@ std::optional<std::vector<std::uint8_t>> ReadFile(const std::string& file) {
     return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-// Resource paths name a file inside the package; anything that climbs out of it is refused.
-bool IsInsidePackage(const std::string& path) {
-    const std::filesystem::path p(path);
-    if (p.is_absolute()) return false;
-    for (const auto& part : p)
-        if (part == "..") return false;
-    return true;
-}
-
 }  // namespace
 
 std::string Resources::Root() { return Application::dataPath() + "/Resources/"; }
 
+// Resource paths name a file inside the Resources folder; one that resolves outside it (through "..",
+// or a link leading out) is not there.
 std::string Resources::FindFile(const std::string& path, const std::vector<std::string>& extensions) {
-    if (!IsInsidePackage(path)) return "";
     for (const auto& ext : extensions) {
-        const std::string file = Root() + path + ext;
+        const auto file = PackageFiles::Confine(Root() + path + ext, Root());
         std::error_code ec;
-        if (std::filesystem::is_regular_file(file, ec)) return file;
+        if (file && std::filesystem::is_regular_file(*file, ec)) return file->string();
     }
     return "";
 }
@@ -106,14 +99,9 @@ GameObject* Resources::Instantiate(const std::string& name, Transform* parent) {
 }
 
 std::optional<std::vector<std::uint8_t>> Resources::ReadUrl(const std::string& url) {
-    static const std::string scheme = "file://";
-    if (url.rfind(scheme, 0) != 0) {
-        Log::Warning("Only package files can be read by URL, not {}", url);
-        return std::nullopt;
-    }
-    auto bytes = ReadFile(url.substr(scheme.size()));
-    if (!bytes) Log::Warning("Package file {} not found", url);
-    return bytes;
+    PackageFiles::Read read = PackageFiles::ReadUrl(url);
+    if (!read.error.empty()) return std::nullopt;
+    return std::move(read.bytes);
 }
 
 void Resources::ClearCache() { TextureCache().clear(); }

@@ -26,7 +26,8 @@ public:
     static std::shared_ptr<Sprite> LoadSprite(const std::string& path, float pixelsPerUnit = 100.0f, Vector2 pivot = {0.5f, 0.5f});
     static std::optional<std::string> LoadText(const std::string& path);
     static std::optional<std::vector<std::uint8_t>> LoadBytes(const std::string& path);
-    // The file for `path` with one of `extensions`, or "" (no warning: callers decide).
+    // The file for `path` with one of `extensions`, resolved and inside the Resources folder, or ""
+    // (no warning: callers decide).
     static std::string FindFile(const std::string& path, const std::vector<std::string>& extensions);
 
     static void RegisterTemplate(const std::string& name, TemplateBuilder builder);
@@ -34,7 +35,8 @@ public:
     // Builds a copy of the template under `parent` (nullptr: the scene's roots), or none.
     static GameObject* Instantiate(const std::string& name, Transform* parent = nullptr);
 
-    // Reads a package file by "file://" URL (the way pictures of the streaming assets are read).
+    // Reads a package file by "file://" URL (the way pictures of the streaming assets are read); only
+    // the package's Resources and StreamingAssets folders are reachable (PackageFiles).
     static std::optional<std::vector<std::uint8_t>> ReadUrl(const std::string& url);
 
     static void ClearCache();

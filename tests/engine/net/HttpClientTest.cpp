@@ -2,6 +2,8 @@
 
 #include "engine/net/Gzip.h"
 #include "tests/engine/net/support/LocalHttpServer.h"
+#include "tests/engine/net/support/TempPackage.h"
+#include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -15,8 +17,6 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
-#include <filesystem>
-#include <fstream>
 #include <mutex>
 
 namespace {
@@ -26,6 +26,7 @@ using engine::HttpRequest;
 using engine::HttpSettings;
 using engine::HttpTransfer;
 using testing_support::LocalHttpServer;
+using testing_support::TempPackage;
 
 // Steps the client like a frame loop would until the transfer is done; bounded by a deadline so a fault
 // fails the test instead of hanging it.
@@ -216,7 +217,6 @@ TEST(HttpClient, FailuresWithoutAnAnswerAreNetworkErrors) {
         {local.baseUrl() + "/big-chunked", "larger than 1000", false},
         {tls.baseUrl("https") + "/", "certificate", false},
         {"ftp://127.0.0.1:21/x", "nsupported", false},
-        {"file:///nonexistent/carwash/none.json", "file", false},
     };
     for (const auto& c : cases) {
         HttpClient& client = c.timeout ? quickClient : patientClient;
@@ -231,16 +231,43 @@ TEST(HttpClient, FailuresWithoutAnAnswerAreNetworkErrors) {
     EXPECT_EQ(patientClient.activeCount(), 0u);
 }
 
-TEST(HttpClient, ReadsFileUrls) {
-    const auto path = std::filesystem::temp_directory_path() / ("carwash-net-" + std::to_string(getpid()) + ".bytes");
+// File URLs reach the asset package's folders only; the rest of the disk is a failed transfer.
+TEST(HttpClient, ReadsFileUrlsOfThePackageOnly) {
+    TempPackage package;
     const std::string content("\x89PNG\0\x01\x02 picture", 15);
-    std::ofstream(path, std::ios::binary) << content;
-    HttpClient client;
-    auto transfer = client.Send(HttpRequest::Get("file://" + path.string()));
+    const auto picture = package.Write("StreamingAssets/Images/picture.bytes", content);
+    package.Write("StreamingAssets/Images/big.bytes", std::string(2000, 'x'));
+    package.Link("StreamingAssets/Images/leak.bytes", package.secret());
+    HttpSettings settings;
+    settings.maxBodyBytes = 1000;
+    HttpClient client(settings);
+    auto transfer = client.Send(HttpRequest::Get(TempPackage::Url(picture)));
     ASSERT_TRUE(Drive(client, *transfer));
     EXPECT_TRUE(transfer->succeeded()) << transfer->error();
     EXPECT_EQ(std::string(transfer->text()), content);
-    std::filesystem::remove(path);
+
+    const std::string images = TempPackage::Url(package.root() / "StreamingAssets/Images");
+    const struct {
+        std::string url;
+        const char* reason;
+    } refused[] = {
+        {TempPackage::Url(package.secret()), "outside"},
+        {images + "/../../../outside/secret.txt", "outside"},
+        {images + "/%2e%2e/%2e%2e/%2e%2e/outside/secret.txt", "outside"},
+        {images + "/leak.bytes", "outside"},
+        {images + "/none.json", "not found"},
+        {images + "/big.bytes", "larger than 1000"},
+    };
+    for (const auto& c : refused) {
+        testing_support::LogCapture log;
+        auto failed = client.Send(HttpRequest::Get(c.url));
+        ASSERT_TRUE(Drive(client, *failed)) << c.url;
+        EXPECT_TRUE(failed->networkError()) << c.url;
+        EXPECT_TRUE(failed->text().empty()) << c.url;
+        EXPECT_NE(failed->error().find(c.reason), std::string::npos) << c.url << ": " << failed->error();
+        EXPECT_EQ(log.Warnings().size(), 1u) << c.url;
+    }
+    EXPECT_EQ(client.activeCount(), 0u);
 }
 
 TEST(HttpClient, StepReturnsWhileTheServerIsStillThinking) {

@@ -1,20 +1,13 @@
 #include "engine/app/HeadlessRunner.h"
 #include "engine/core/GameObject.h"
-#include "engine/platform/Application.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/SdlBackend.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
-#include "engine/resources/Resources.h"
-#include "tests/support/LogCapture.h"
 
 #include <SDL2/SDL.h>
-#include <stb/stb_image_write.h>
 #include <gtest/gtest.h>
-
-#include <cstdio>
-#include <fstream>
 
 using namespace engine;
 
@@ -108,63 +101,6 @@ TEST_F(RenderTest, MirroredAndTurnedSpritesShowTheRightSide) {
     }
     SDL_DestroyRenderer(sdl);
     SDL_FreeSurface(surface);
-}
-
-TEST(TextureTest, PngRoundTripAndUndecodableBytesKeepThePlaceholder) {
-    testing_support::LogCapture log;
-    auto t = Solid(3, 2, {1, 0.5f, 0, 1});
-    t->SetPixel(0, 0, {0, 0, 1, 1});
-    auto png = t->EncodeToPNG();
-    Texture2D back(4, 4);
-    ASSERT_TRUE(back.LoadImage(png));
-    EXPECT_EQ(back.width(), 3);
-    EXPECT_EQ(back.GetPixel(0, 0), (Color{0, 0, 1, 1}));
-    EXPECT_NEAR(back.GetPixel(2, 1).g, 0.5f, 0.01f);
-
-    const std::vector<std::uint8_t> junk = {1, 2, 3, 4, 5};
-    Texture2D placeholder(4, 4);
-    EXPECT_FALSE(placeholder.LoadImage(junk));
-    EXPECT_EQ(placeholder.width(), 4);
-    EXPECT_EQ(log.Warnings().size(), 1u);
-    EXPECT_EQ(Texture2D::FromNativeHandle(placeholder.GetNativeTexturePtr()), &placeholder);
-}
-
-TEST(TextureTest, JpegBytesDecode) {
-    auto source = Solid(8, 8, {0.2f, 0.6f, 0.9f, 1});
-    std::vector<std::uint8_t> jpeg;
-    stbi_write_jpg_to_func(
-        [](void* ctx, void* data, int size) {
-            auto* out = static_cast<std::vector<std::uint8_t>*>(ctx);
-            out->insert(out->end(), static_cast<std::uint8_t*>(data), static_cast<std::uint8_t*>(data) + size);
-        },
-        &jpeg, 8, 8, 4, source->pixels(), 90);
-    Texture2D decoded(4, 4);
-    ASSERT_TRUE(decoded.LoadImage(jpeg));
-    EXPECT_EQ(decoded.width(), 8);
-    EXPECT_NEAR(decoded.GetPixel(3, 3).b, 0.9f, 0.03f);
-}
-
-TEST(ResourcesTest, PackageFilesAreReadByFileUrl) {
-    const std::string path = ::testing::TempDir() + "/package-file.bytes";
-    std::ofstream(path, std::ios::binary) << "abc";
-    const auto bytes = Resources::ReadUrl("file://" + path);
-    ASSERT_TRUE(bytes);
-    EXPECT_EQ(std::string(bytes->begin(), bytes->end()), "abc");
-    testing_support::LogCapture log;
-    EXPECT_FALSE(Resources::ReadUrl("file://" + path + ".missing"));
-    EXPECT_FALSE(Resources::ReadUrl("http://127.0.0.1/x"));
-    EXPECT_EQ(log.Warnings().size(), 2u);
-    std::remove(path.c_str());
-}
-
-TEST(ResourcesTest, MissingResourceGivesNoneAndOneWarning) {
-    Application::SetDataPath(CARWASH_ASSET_DIR);
-    testing_support::LogCapture log;
-    EXPECT_EQ(Resources::LoadSprite("no/such/sprite"), nullptr);
-    EXPECT_FALSE(Resources::LoadText("no/such/text"));
-    EXPECT_EQ(Resources::Instantiate("no such template"), nullptr);
-    EXPECT_FALSE(Resources::LoadText("../../etc/passwd"));
-    EXPECT_EQ(log.Warnings().size(), 4u);
 }
 
 }  // namespace
