@@ -1,0 +1,21 @@
+// The curator's init answer: global settings, reward limits, the rate record and every ad type's rules,
+// handed to the running scenarios.
+#include "sdk/ads/curator/Qurator.h"
+#include "tests/fuzz/support/SdkFuzzRig.h"
+
+#include <cstdint>
+#include <string>
+
+using tavik::ads::sdk::EAdUnitType;
+using tavik::ads::sdk::Qurator;
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    testing_support::SdkFuzzRig::Get();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    Qurator::_get()->OnInit(EAdUnitType::E::_SELECT, std::string(reinterpret_cast<const char*>(data), size));
+    testing_support::SdkFuzzRig::Get().Run();
+    return 0;
+}
