@@ -35,10 +35,12 @@ failed=0
 for name in "${targets[@]}"; do
   work=build/fuzz/corpus/$name findings=build/fuzz/findings/$name log=build/fuzz/logs/$name.log
   mkdir -p "$work" "$findings" "$(dirname "$log")"
+  dict=()
+  compgen -G "tests/fuzz/corpus/$name/*.json" >/dev/null && dict=(-dict=tests/fuzz/json.dict)
   # -timeout: one input running that long is a hang. -malloc_limit_mb: no input should get to ask for
   # half a gigabyte at once (a picture's declared size, an inflated answer).
   if build/fuzz/tests/fuzz/fuzz_"$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-      -malloc_limit_mb=512 -print_final_stats=1 -artifact_prefix="$findings/" \
+      -malloc_limit_mb=512 -print_final_stats=1 -artifact_prefix="$findings/" "${dict[@]}" \
       "$work" "tests/fuzz/corpus/$name" >"$log" 2>&1; then
     runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
     echo "fuzz $name: no finding in ${runs:-?} inputs (${seconds} s)"
