@@ -6,8 +6,7 @@
 #include <cstdint>
 #include <string>
 
-using tavik::ads::sdk::EAdUnitType;
-using tavik::ads::sdk::Qurator;
+namespace ads = tavik::ads::sdk;
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     testing_support::SdkFuzzRig::Get();
@@ -15,7 +14,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    Qurator::_get()->OnInit(EAdUnitType::E::_SELECT, std::string(reinterpret_cast<const char*>(data), size));
+    ads::Qurator::_get()->OnInit(ads::EAdUnitType::E::_SELECT, std::string(reinterpret_cast<const char*>(data), size));
     testing_support::SdkFuzzRig::Get().Run();
     return 0;
 }

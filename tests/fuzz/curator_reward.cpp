@@ -6,8 +6,7 @@
 #include <cstdint>
 #include <string>
 
-using tavik::ads::sdk::dbLocal;
-using tavik::ads::sdk::Qurator;
+namespace ads = tavik::ads::sdk;
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     testing_support::SdkFuzzRig::Get();
@@ -15,8 +14,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    Qurator::_get()->OnRewardData(std::string(reinterpret_cast<const char*>(data), size), std::nullopt);
-    dbLocal::_get()->_isRewardAvailable();
-    dbLocal::_get()->_isRewardTimeOk();
+    ads::Qurator::_get()->OnRewardData(std::string(reinterpret_cast<const char*>(data), size), std::nullopt);
+    ads::dbLocal::_get()->_isRewardAvailable();
+    ads::dbLocal::_get()->_isRewardTimeOk();
     return 0;
 }

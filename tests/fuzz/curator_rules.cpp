@@ -5,8 +5,7 @@
 #include <cstdint>
 #include <string>
 
-using tavik::ads::sdk::EAdUnitType;
-using tavik::ads::sdk::Qurator;
+namespace ads = tavik::ads::sdk;
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     testing_support::SdkFuzzRig::Get();
@@ -14,8 +13,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    Qurator::_get()->ParseScenarioNew(EAdUnitType::E::_ALL, std::string(reinterpret_cast<const char*>(data), size),
-                                      false);
+    const std::string document(reinterpret_cast<const char*>(data), size);
+    ads::Qurator::_get()->ParseScenarioNew(ads::EAdUnitType::E::_ALL, document, false);
     testing_support::SdkFuzzRig::Get().Run();
     return 0;
 }

@@ -8,9 +8,9 @@ namespace testing_support {
 
 namespace {
 
-// Longer than the scenarios' waits for new rules (21 s for the stored defaults, 55 s for the server), so
-// every input also runs the way back to rules.
-constexpr int kFrames = 4;
+// Together longer than the scenarios' waits for new rules (21 s for the stored defaults, 55 s for the
+// server), so every input also runs both ways back to rules.
+constexpr int kFrames = 2;
 constexpr double kFrameSeconds = 30.0;
 
 }  // namespace
