@@ -11,6 +11,19 @@ if(CARWASH_TSAN)
   add_link_options(-fsanitize=thread)
 endif()
 
+# Fuzzing (clang only): every library gets libFuzzer's coverage hooks and ASan + UBSan; only the fuzz
+# programs link libFuzzer's main (carwash_fuzz in tests/fuzz), so the other programs still link as usual.
+option(CARWASH_FUZZ "Build the libFuzzer programs of tests/fuzz (clang)" OFF)
+if(CARWASH_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "CARWASH_FUZZ needs clang (cmake --preset fuzz)")
+  endif()
+  # Without "function": clang 14 cannot emit its check data for coroutines that carry coverage counters.
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function
+                      -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
 # carwash_library(<target> [DEPS <targets...>])
 # Builds every .cpp in the calling folder; the repository root is the include root.
 function(carwash_library target)

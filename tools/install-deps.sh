@@ -9,6 +9,7 @@ packages=(
   nlohmann-json3-dev libsqlite3-dev libspdlog-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev libssl-dev
   fonts-dejavu-core
+  clang libclang-rt-14-dev llvm
 )
 
 missing=()

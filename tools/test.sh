@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds and runs every test: a normal build, then ASan + UBSan, then the threaded tests under TSan.
+# Builds and runs every test: a normal build, then ASan + UBSan, then the threaded tests under TSan, then
+# each fuzz program for a short bounded time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install-deps.sh
@@ -19,3 +20,7 @@ for preset in default asan tsan; do
   echo "== $preset tests"
   ctest --preset "$preset" -j "$jobs"
 done
+
+# 20 s per fuzz program in CI, 5 s locally; longer runs: tools/fuzz.sh SECONDS [TARGET].
+echo "== fuzz"
+tools/fuzz.sh "$([ "${CI:-}" = true ] && echo 20 || echo 5)"
