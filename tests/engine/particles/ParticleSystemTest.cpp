@@ -127,7 +127,9 @@ TEST_F(ParticleSystemTest, PlayingAgainBeforeTheLastParticleDiesCancelsTheNotice
     ps->Stop();
     runner.Step(10);
     ps->Play();
+    ps->SetEmissionEnabled(false);  // the particles run out while the new run plays: no stop to report
     runner.Step(120);
+    EXPECT_EQ(ps->particleCount(), 0);
     EXPECT_EQ(stopped, 0);
     EXPECT_TRUE(ps->isPlaying());
 }
@@ -147,6 +149,14 @@ TEST_F(ParticleSystemTest, BurstsComeAtTheirTimeInEveryRun) {
     ps->SetEmissionEnabled(false);  // turns bursts off too
     runner.Step(60);
     EXPECT_EQ(ps->particleCount(), 21);
+
+    // Steps that end exactly on a burst's time or on the end of a run give each burst once.
+    ps->Clear();
+    ps->Stop();
+    ps->SetEmissionEnabled(true);
+    ps->Play();
+    for (float step : {0.5f, 0.25f, 0.25f, 0.5f}) ps->Simulate(step);
+    EXPECT_EQ(ps->particleCount(), 5 + 3 + 5);  // at 0, 0.5 and 1 (the next run's 0) of 1.5 s
 }
 
 TEST_F(ParticleSystemTest, LoopingRunsOnAndAOneShotEndsAfterItsDuration) {
