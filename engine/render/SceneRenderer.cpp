@@ -55,6 +55,7 @@ void SceneRenderer::Draw(const Camera& camera, const Renderer& renderer) {
     const int count = renderer.quadCount();
     for (int i = 0; i < count; ++i) {
         const Renderer::WorldQuad world = renderer.GetWorldQuad(i);
+        if (world.tint.a <= 0.0f) continue;  // a particle faded out
         const Quad quad{sprite->texture().get(), toViewport(world.bottomLeft), toViewport(world.bottomRight),
                         toViewport(world.topLeft), sprite->rect(), world.tint};
         // Skip what lies wholly outside the viewport.
