@@ -27,4 +27,10 @@ Bounds Renderer::bounds() const {
     return Bounds::FromMinMax(lo, hi);
 }
 
+Renderer::WorldQuad Renderer::GetWorldQuad(int /*index*/) const {
+    const auto corners = LocalCorners();
+    const Transform* t = transform();
+    return {t->TransformPoint(corners[0]), t->TransformPoint(corners[1]), t->TransformPoint(corners[3]), m_color};
+}
+
 }  // namespace engine

@@ -47,23 +47,27 @@ void SceneRenderer::RenderCamera(const Camera& camera, const std::vector<Rendere
 void SceneRenderer::Draw(const Camera& camera, const Renderer& renderer) {
     const Sprite* sprite = renderer.drawSprite();
     if (!sprite->texture()) return;
-    const auto corners = renderer.LocalCorners();
     const Rect viewport = camera.pixelRect();
-    auto toViewport = [&](const Vector3& local) {
-        const Vector3 screen = camera.WorldToScreenPoint(renderer.transform()->TransformPoint(local));
+    auto toViewport = [&](const Vector3& world) {
+        const Vector3 screen = camera.WorldToScreenPoint(world);
         return Vector2{screen.x - viewport.x, viewport.height - (screen.y - viewport.y)};
     };
-    Quad quad{sprite->texture().get(), toViewport(corners[0]), toViewport(corners[1]), toViewport(corners[3]), sprite->rect(),
-              renderer.color()};
-    // Skip what lies wholly outside the viewport.
-    const Vector2 far = quad.bottomRight + quad.topLeft - quad.bottomLeft;
-    const float minX = std::min({quad.bottomLeft.x, quad.bottomRight.x, quad.topLeft.x, far.x});
-    const float maxX = std::max({quad.bottomLeft.x, quad.bottomRight.x, quad.topLeft.x, far.x});
-    const float minY = std::min({quad.bottomLeft.y, quad.bottomRight.y, quad.topLeft.y, far.y});
-    const float maxY = std::max({quad.bottomLeft.y, quad.bottomRight.y, quad.topLeft.y, far.y});
-    if (maxX < 0.0f || maxY < 0.0f || minX > viewport.width || minY > viewport.height) return;
-    m_backend.DrawQuad(quad);
-    ++m_drawn;
+    const int count = renderer.quadCount();
+    for (int i = 0; i < count; ++i) {
+        const Renderer::WorldQuad world = renderer.GetWorldQuad(i);
+        if (world.tint.a <= 0.0f) continue;  // a particle faded out
+        const Quad quad{sprite->texture().get(), toViewport(world.bottomLeft), toViewport(world.bottomRight),
+                        toViewport(world.topLeft), sprite->rect(), world.tint};
+        // Skip what lies wholly outside the viewport.
+        const Vector2 far = quad.bottomRight + quad.topLeft - quad.bottomLeft;
+        const float minX = std::min({quad.bottomLeft.x, quad.bottomRight.x, quad.topLeft.x, far.x});
+        const float maxX = std::max({quad.bottomLeft.x, quad.bottomRight.x, quad.topLeft.x, far.x});
+        const float minY = std::min({quad.bottomLeft.y, quad.bottomRight.y, quad.topLeft.y, far.y});
+        const float maxY = std::max({quad.bottomLeft.y, quad.bottomRight.y, quad.topLeft.y, far.y});
+        if (maxX < 0.0f || maxY < 0.0f || minX > viewport.width || minY > viewport.height) continue;
+        m_backend.DrawQuad(quad);
+        ++m_drawn;
+    }
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include "game/cars/Cars_Controller.h"
 #include "game/input/TouchController.h"
 #include "game/presentation/AudioController.h"
+#include "game/presentation/ParticleSystemController.h"
 #include "game/shell/CameraController.h"
 #include "game/shell/CameraFadeController.h"
 #include "game/shell/LevelPrefabController.h"
@@ -15,9 +16,14 @@ void RemoveLevelTouchObjects() {
     if (TouchController* touches = TouchController::instance) touches->RemoveObjects(TOUCH_OBJECT_TAG::def);
 }
 
+engine::Transform* CurrentLevelTransform() { return GameMainClass::instance != nullptr ? GameMainClass::instance->transform() : nullptr; }
+
 }  // namespace
 
-void GameMainClass::Awake() { instance = this; }
+void GameMainClass::Awake() {
+    instance = this;
+    ParticleSystemController::currentLevel = &CurrentLevelTransform;
+}
 
 GameMainClass::~GameMainClass() {
     if (instance == this) instance = nullptr;
