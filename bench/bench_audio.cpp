@@ -6,7 +6,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Application.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "engine/routine/RoutineScheduler.h"
+#include "engine/routine/internal/RoutineScheduler.h"
 #include "game/presentation/AudioClipCollector.h"
 #include "game/presentation/AudioController.h"
 

@@ -5,7 +5,7 @@
 #include "engine/core/Random.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
-#include "engine/render/SoftwareCanvas.h"
+#include "engine/render/internal/SoftwareCanvas.h"
 #include "engine/render/Texture2D.h"
 
 #include <benchmark/benchmark.h>

@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/render/Camera.h"
-#include "engine/render/SoftwareCanvas.h"
+#include "engine/render/internal/SoftwareCanvas.h"
 #include "engine/render/SpriteRenderer.h"
 
 #include <benchmark/benchmark.h>

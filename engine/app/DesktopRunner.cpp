@@ -1,13 +1,13 @@
 #include "engine/app/DesktopRunner.h"
 
 #include "engine/app/FrameLoop.h"
-#include "engine/core/Lifecycle.h"
+#include "engine/core/internal/Lifecycle.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/platform/Application.h"
-#include "engine/render/SceneRenderer.h"
-#include "engine/render/SdlBackend.h"
+#include "engine/render/internal/SceneRenderer.h"
+#include "engine/render/internal/SdlBackend.h"
 
 #include <SDL2/SDL.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/input/FingerIds.h"
+#include "engine/input/internal/FingerIds.h"
 
 #include <string>
 

@@ -2,13 +2,13 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/EngineContext.h"
-#include "engine/core/Lifecycle.h"
+#include "engine/core/internal/Lifecycle.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/platform/MainThreadQueue.h"
-#include "engine/routine/RoutineScheduler.h"
+#include "engine/routine/internal/RoutineScheduler.h"
 #include "engine/tween/Tween.h"
 
 namespace engine {

@@ -2,7 +2,7 @@
 
 #include "engine/app/FrameLoop.h"
 #include "engine/input/Screen.h"
-#include "engine/render/SoftwareCanvas.h"
+#include "engine/render/internal/SoftwareCanvas.h"
 
 namespace engine {
 

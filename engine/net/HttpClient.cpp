@@ -1,7 +1,7 @@
 #include "engine/net/HttpClient.h"
 
 #include "engine/core/Log.h"
-#include "engine/net/PackageFiles.h"
+#include "engine/net/internal/PackageFiles.h"
 
 #include <curl/curl.h>
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/EngineContext.h"
 #include "engine/core/Log.h"
-#include "engine/render/ImageCodec.h"
+#include "engine/render/internal/ImageCodec.h"
 
 #include <algorithm>
 #include <atomic>

@@ -2,7 +2,7 @@
 
 #include "engine/core/EngineContext.h"
 #include "engine/core/Log.h"
-#include "engine/net/PackageFiles.h"
+#include "engine/net/internal/PackageFiles.h"
 #include "engine/platform/Application.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"

@@ -16,7 +16,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Camera.h"
 #include "engine/routine/Behaviour.h"
-#include "engine/routine/RoutineScheduler.h"
+#include "engine/routine/internal/RoutineScheduler.h"
 #include "engine/tween/Tween.h"
 
 #include "tests/support/TempDir.h"

@@ -3,7 +3,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/EngineContext.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Lifecycle.h"
+#include "engine/core/internal/Lifecycle.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneManager.h"
 

@@ -1,6 +1,6 @@
 #include "engine/core/EngineContext.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Lifecycle.h"
+#include "engine/core/internal/Lifecycle.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Scene.h"

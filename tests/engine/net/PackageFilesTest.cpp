@@ -1,4 +1,4 @@
-#include "engine/net/PackageFiles.h"
+#include "engine/net/internal/PackageFiles.h"
 
 #include "tests/engine/net/support/TempPackage.h"
 #include "tests/support/LogCapture.h"

@@ -4,8 +4,8 @@
 #include "engine/core/Time.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
-#include "engine/render/SceneRenderer.h"
-#include "engine/render/SdlBackend.h"
+#include "engine/render/internal/SceneRenderer.h"
+#include "engine/render/internal/SdlBackend.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
 

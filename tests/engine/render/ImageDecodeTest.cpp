@@ -1,4 +1,4 @@
-#include "engine/render/ImageCodec.h"
+#include "engine/render/internal/ImageCodec.h"
 #include "engine/render/Texture2D.h"
 #include "tests/support/LogCapture.h"
 

@@ -1,8 +1,8 @@
 #include "engine/app/HeadlessRunner.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
-#include "engine/render/SceneRenderer.h"
-#include "engine/render/SdlBackend.h"
+#include "engine/render/internal/SceneRenderer.h"
+#include "engine/render/internal/SdlBackend.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
 

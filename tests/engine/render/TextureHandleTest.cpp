@@ -1,7 +1,7 @@
 // A drawing plugin resolves a texture's native handle and writes its pixels from its own thread while
 // the frame loop draws and destroys textures. Run under ThreadSanitizer (the program is "threaded").
-#include "engine/render/SdlBackend.h"
-#include "engine/render/SoftwareBackend.h"
+#include "engine/render/internal/SdlBackend.h"
+#include "engine/render/internal/SoftwareBackend.h"
 #include "engine/render/Texture2D.h"
 
 #include <SDL2/SDL.h>

@@ -1,6 +1,6 @@
 #include "TouchWorld.h"
 
-#include "engine/core/Lifecycle.h"
+#include "engine/core/internal/Lifecycle.h"
 #include "engine/input/Input.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "engine/core/Lifecycle.h"
+#include "engine/core/internal/Lifecycle.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "sdk/settings/TavikSetting.h"

@@ -1,10 +1,10 @@
-#include "engine/render/SceneRenderer.h"
+#include "engine/render/internal/SceneRenderer.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
-#include "engine/render/RenderBackend.h"
+#include "engine/render/internal/RenderBackend.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 

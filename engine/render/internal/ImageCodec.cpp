@@ -1,4 +1,4 @@
-#include "engine/render/ImageCodec.h"
+#include "engine/render/internal/ImageCodec.h"
 
 #include <png.h>
 #include <turbojpeg.h>

@@ -1,4 +1,4 @@
-#include "engine/input/FingerIds.h"
+#include "engine/input/internal/FingerIds.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "engine/render/SdlBackend.h"
+#include "engine/render/internal/SdlBackend.h"
 
 #include "engine/core/Log.h"
 #include "engine/render/Texture2D.h"

@@ -1,4 +1,4 @@
-#include "engine/net/PackageFiles.h"
+#include "engine/net/internal/PackageFiles.h"
 
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"

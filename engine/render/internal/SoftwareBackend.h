@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/RenderBackend.h"
+#include "engine/render/internal/RenderBackend.h"
 
 #include <cstdint>
 #include <vector>

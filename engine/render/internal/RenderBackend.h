@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/render/Color.h"
-#include "engine/render/Quad.h"
+#include "engine/render/internal/Quad.h"
 
 namespace engine {
 

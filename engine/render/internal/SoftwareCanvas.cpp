@@ -1,4 +1,4 @@
-#include "engine/render/SoftwareCanvas.h"
+#include "engine/render/internal/SoftwareCanvas.h"
 
 #include "engine/core/Log.h"
 #include "engine/render/Texture2D.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/render/SceneRenderer.h"
-#include "engine/render/SoftwareBackend.h"
+#include "engine/render/internal/SceneRenderer.h"
+#include "engine/render/internal/SoftwareBackend.h"
 
 #include <memory>
 #include <string>

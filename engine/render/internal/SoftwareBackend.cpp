@@ -1,4 +1,4 @@
-#include "engine/render/SoftwareBackend.h"
+#include "engine/render/internal/SoftwareBackend.h"
 
 #include "engine/render/Texture2D.h"
 
