@@ -122,6 +122,10 @@ void ReadAll(const json& j, TavikAdsSettings& s) {
 
 }  // namespace
 
+void TavikAdsSettings::Create(TavikAdsSettings settings) {
+    if (mc_this == nullptr) mc_this = std::make_unique<TavikAdsSettings>(std::move(settings));
+}
+
 bool TavikAdsSettings::Load(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
     if (!file) {
