@@ -64,7 +64,8 @@ public:
     AdUnitsData m_adUnitsDummyAndroid;  // the test ids, used in test mode
 
     // Reads the JSON resource. A missing or unreadable file, or a value of the wrong kind, logs one line and
-    // leaves every setting at its default; the result says whether the file was applied.
+    // leaves every setting at its default; the result says whether the file was applied. A number outside
+    // its range logs one line and keeps that setting's default.
     bool Load(const std::string& path);
     bool Parse(const std::string& json);
 
