@@ -12,6 +12,22 @@ namespace tavik::ads::sdk {
 
 namespace {
 
+// The sender's mark of a running session or queued request, taken off when the routine ends before its
+// finish ran: stopped with the SDK's object. Left on, it would hold every later request back.
+class RunningMark {
+public:
+    explicit RunningMark(bool* running) : m_running(running) {}
+    ~RunningMark() {
+        if (m_running != nullptr) *m_running = false;
+    }
+    RunningMark(const RunningMark&) = delete;
+    RunningMark& operator=(const RunningMark&) = delete;
+    void Finished() { m_running = nullptr; }
+
+private:
+    bool* m_running;
+};
+
 std::string StoreLetter(const std::string& osCode) {
     if (osCode == "0") return "a";
     if (osCode == "1") return "h";
@@ -109,7 +125,14 @@ engine::HttpRequest NetBase::HttpRequestOf(const NetInfo& request) const {
     return http;
 }
 
+bool* NetBase::RunningFlagOf(Commands::E command) {
+    if (command == Commands::E::_SESSION_TIME) return &m_sessionRunning;
+    if (IsImmediate(command) || command == Commands::E::_QURATOR_RESERVE) return nullptr;
+    return &m_othersRunning;
+}
+
 engine::Routine NetBase::SendRoutine(std::shared_ptr<NetInfo> request, bool withDelay) {
+    RunningMark running(RunningFlagOf(request->_eNetCommand()));
     if (withDelay) co_await engine::WaitForSeconds{RETRY_DELAY_SECONDS};
     bool result = false;
     std::string text;
@@ -123,6 +146,7 @@ engine::Routine NetBase::SendRoutine(std::shared_ptr<NetInfo> request, bool with
     } else {
         SayNotConfigured(*request);
     }
+    running.Finished();
     Finish(request, result, text);
 }
 

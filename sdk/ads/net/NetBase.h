@@ -48,6 +48,8 @@ private:
     // One line per kind of request whose server has no address.
     void SayNotConfigured(const NetInfo& request);
     static std::string WhatOf(const NetInfo& request);
+    // The mark a request of this command keeps while its routine runs; none for the immediate ones.
+    bool* RunningFlagOf(Commands::E command);
     static bool IsGzipCommand(Commands::E command);
     static bool IsImmediate(Commands::E command);
 

@@ -388,6 +388,16 @@ TEST_F(NetRequestTest, ARefusedSendDoesNotLeaveTheQueueBusy) {
     ASSERT_EQ(clicks.size(), 2u);
     EXPECT_EQ(clicks[0].Field("TavikAdId"), "while inactive");
     EXPECT_EQ(clicks[1].Field("TavikAdId"), "after");
+
+    // Deactivated while a queued request waits for its retry: its routine is stopped, the mark goes too.
+    rig.server().Script("/api/ETClick", {Mode::Status500});
+    net().SendEventClick(EAdNetworkType::E::_ADMOB, EAdUnitType::E::_BANNER, 0, 3, "stopped");
+    rig.RunSeconds(1.0);
+    rig.SetEntryActive(false);
+    rig.SetEntryActive(true);
+    net().SendEventClick(EAdNetworkType::E::_ADMOB, EAdUnitType::E::_BANNER, 0, 4, "last");
+    rig.RunSeconds(1.0);
+    EXPECT_EQ(rig.server().Count("/api/ETClick"), 5);  // "stopped" again, then "last"
 }
 
 TEST_F(NetRequestTest, TheTokenNeverReachesTheLog) {
