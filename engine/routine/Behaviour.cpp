@@ -8,12 +8,13 @@ namespace engine {
 
 Behaviour::~Behaviour() { RoutineScheduler::StopAll(this); }
 
-void Behaviour::StartRoutine(const std::string& name, Routine routine) {
+bool Behaviour::StartRoutine(const std::string& name, Routine routine) {
     if (gameObject() == nullptr || !gameObject()->activeInHierarchy()) {
         Log::Warning("Routine {} not started: {} is inactive", name, gameObject() ? gameObject()->name() : "?");
-        return;
+        return false;
     }
     RoutineScheduler::Start(this, name, routine.Release());
+    return true;
 }
 
 void Behaviour::StopRoutine(const std::string& name) { RoutineScheduler::Stop(this, name); }

@@ -14,8 +14,9 @@ public:
     ~Behaviour() override;
 
     // Runs the routine's first step now, inside this call; later steps after the waits it asks for.
-    // Several routines of one name may run at once.
-    void StartRoutine(const std::string& name, Routine routine);
+    // Several routines of one name may run at once. False when refused (the object is inactive): the
+    // routine's body never ran.
+    bool StartRoutine(const std::string& name, Routine routine);
     // Stops every running routine of that name.
     void StopRoutine(const std::string& name);
     void StopAllRoutines();

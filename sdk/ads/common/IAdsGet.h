@@ -3,11 +3,13 @@
 #include "sdk/ads/common/EContentRating.h"
 #include "sdk/ads/common/EGravity.h"
 #include "sdk/ads/common/EStoreType.h"
+#include "sdk/ads/common/ServiceSlot.h"
 
 namespace tavik::ads::sdk {
 
-// Read access to the app's SDK settings for the rest of the SDK.
-class IAdsGet {
+// Read access to the app's SDK settings for the rest of the SDK; the settings the SDK was created with
+// (TavikAdsSettings) fill its slot.
+class IAdsGet : public ServiceSlot<IAdsGet> {
 public:
     virtual ~IAdsGet() = default;
 
@@ -35,13 +37,6 @@ public:
     virtual bool _gameTopStartAwake() const = 0;
     virtual void Set_gameTopStartAwake(bool value) = 0;
     virtual EGravity _eGameTopGravity() const = 0;
-
-    // The settings the SDK core was created with (Main's _iAdsGet); set before the scenarios are made.
-    static IAdsGet* _get() { return s_instance; }
-    static void Set_get(IAdsGet* instance) { s_instance = instance; }
-
-private:
-    static inline IAdsGet* s_instance = nullptr;
 };
 
 }  // namespace tavik::ads::sdk

@@ -4,13 +4,15 @@
 #include "sdk/ads/common/AdUnitsData.h"
 #include "sdk/ads/common/AdsCallbacks.h"
 #include "sdk/ads/common/EAdNetworkType.h"
+#include "sdk/ads/common/ServiceSlot.h"
 
 #include <string>
 
 namespace tavik::ads::sdk {
 
-// The SDK core, as the rest of the SDK calls it.
-class IMain {
+// The SDK core, as the rest of the SDK calls it. The core sits above every other service: it fills this
+// slot itself when it is made.
+class IMain : public ServiceSlot<IMain> {
 public:
     virtual ~IMain() = default;
 
@@ -45,13 +47,6 @@ public:
     virtual void CheckPermissionCamera(DL_OnCheckPermissionCamera _onCheck) = 0;
     virtual void AppQuitTry() = 0;
     virtual void AppQuit() = 0;
-
-    // The core of the process (Main::_get); set when Main is constructed.
-    static IMain* _get() { return s_instance; }
-    static void Set_get(IMain* instance) { s_instance = instance; }
-
-private:
-    static inline IMain* s_instance = nullptr;
 };
 
 }  // namespace tavik::ads::sdk

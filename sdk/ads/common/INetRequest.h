@@ -2,6 +2,7 @@
 
 #include "sdk/ads/common/EAdNetworkType.h"
 #include "sdk/ads/common/EAdUnitType.h"
+#include "sdk/ads/common/ServiceSlot.h"
 
 #include <functional>
 #include <optional>
@@ -13,8 +14,9 @@ namespace tavik::ads::sdk {
 // requests carry their ad type there.
 using DL_OnReceive = std::function<void(const std::string& _onReceive, std::optional<EAdUnitType::E> _object)>;
 
-// Every exchange with the maker's servers.
-class INetRequest {
+// Every exchange with the maker's servers. The request sender (NetRequest) fills the slot; the folders
+// below the sender reach it through here.
+class INetRequest : public ServiceSlot<INetRequest> {
 public:
     virtual ~INetRequest() = default;
 
@@ -42,13 +44,6 @@ public:
     virtual void CrashWarn(const std::string& _className, const std::string& _methodName, const std::string& _code,
                            const std::string& _messageCodeError) = 0;
     virtual void SendCrashReport(const std::string& _crashDetails, const std::string& _messageError) = 0;
-
-    // The request sender of the process (NetRequest::_get), for the folders below the sender's.
-    static INetRequest* _get() { return s_instance; }
-    static void Set_get(INetRequest* instance) { s_instance = instance; }
-
-private:
-    static inline INetRequest* s_instance = nullptr;
 };
 
 }  // namespace tavik::ads::sdk

@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
+#include <cstdint>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -13,6 +15,11 @@ namespace tavik::ads::sdk {
 namespace {
 
 using nlohmann::json;
+
+// A time-out of 0 would switch it off (a silent server would then hold a request for ever); below a
+// millisecond the HTTP client reads it as 0.
+constexpr double kMinTimeoutSeconds = 0.001;
+constexpr double kMaxTimeoutSeconds = 600.0;
 
 // A value of the wrong kind names its key, never its value: the token must not reach a log.
 struct WrongKind : std::runtime_error {
@@ -24,24 +31,46 @@ void Read(const json& object, const char* key, T& field) {
     const auto found = object.find(key);
     if (found == object.end()) return;
     try {
-        if constexpr (std::is_enum_v<T>) {
-            field = static_cast<T>(found->template get<std::int32_t>());
-        } else {
-            field = found->template get<T>();
-        }
+        field = found->template get<T>();
     } catch (const json::exception&) {
         throw WrongKind(key);
     }
+}
+
+// A number of the right kind outside its range keeps that one setting's default and says so, naming the
+// key (after `parent`, for a field of an object) and the range, not the value: the log stays free of what
+// the file holds.
+template <typename T>
+void ReadNumber(const json& object, const char* key, T& field, double min, double max, const std::string& parent = "") {
+    const auto found = object.find(key);
+    if (found == object.end()) return;
+    if (!found->is_number()) throw WrongKind(parent + key);
+    const double value = found->template get<double>();
+    const bool whole = !std::is_integral_v<T> || std::trunc(value) == value;
+    if (!std::isfinite(value) || !whole || value < min || value > max) {
+        engine::Log::Warning("SDK settings: \"{}{}\" must be {} from {} to {}; its default {} is used", parent, key,
+                             std::is_integral_v<T> ? "a whole number" : "a number", min, max, field);
+        return;
+    }
+    field = static_cast<T>(value);
+}
+
+template <typename E>
+void ReadEnum(const json& object, const char* key, E& field, E first, E last) {
+    auto value = static_cast<std::int32_t>(field);
+    ReadNumber(object, key, value, static_cast<double>(first), static_cast<double>(last));
+    field = static_cast<E>(value);
 }
 
 void ReadColor(const json& object, const char* key, engine::Color& color) {
     const auto found = object.find(key);
     if (found == object.end()) return;
     if (!found->is_object()) throw WrongKind(key);
-    Read(*found, "r", color.r);
-    Read(*found, "g", color.g);
-    Read(*found, "b", color.b);
-    Read(*found, "a", color.a);
+    const std::string parent = std::string(key) + ".";
+    ReadNumber(*found, "r", color.r, 0.0, 1.0, parent);
+    ReadNumber(*found, "g", color.g, 0.0, 1.0, parent);
+    ReadNumber(*found, "b", color.b, 0.0, 1.0, parent);
+    ReadNumber(*found, "a", color.a, 0.0, 1.0, parent);
 }
 
 void ReadShort(const json& object, AdUnitsDataShort& data) {
@@ -81,8 +110,8 @@ void ReadAll(const json& j, TavikAdsSettings& s) {
     Read(j, "m_isTesting", s.m_isTesting);
     Read(j, "m_tavikAdsAccountId", s.m_tavikAdsAccountId);
     Read(j, "m_tavikAdsToken", s.m_tavikAdsToken);
-    Read(j, "m_contentRating", s.m_contentRating);
-    Read(j, "me_storeType", s.me_storeType);
+    ReadEnum(j, "m_contentRating", s.m_contentRating, EContentRating::_CHILDREN, EContentRating::_ADULT);
+    ReadEnum(j, "me_storeType", s.me_storeType, EStoreType::_GOOGLE_PLAY, EStoreType::_APPLE);
     Read(j, "m_urlYourSite", s.m_urlYourSite);
     Read(j, "m_developerName", s.m_developerName);
     Read(j, "m_GooglePlay_PackageName", s.m_GooglePlay_PackageName);
@@ -102,25 +131,30 @@ void ReadAll(const json& j, TavikAdsSettings& s) {
     Read(j, "m_bannerStartAwake", s.m_bannerStartAwake);
     Read(j, "m_isBackground", s.m_isBackground);
     ReadColor(j, "m_backgroungColor", s.m_backgroungColor);
-    Read(j, "me_bannerGravity", s.me_bannerGravity);
+    ReadEnum(j, "me_bannerGravity", s.me_bannerGravity, EGravity::TOP, EGravity::BOTTOM_RIGHT);
     Read(j, "m_interstitialIsUse", s.m_interstitialIsUse);
-    Read(j, "m_interstitialPeriodShow", s.m_interstitialPeriodShow);
+    ReadNumber(j, "m_interstitialPeriodShow", s.m_interstitialPeriodShow, 0, INT32_MAX);
     Read(j, "m_rewardIsUse", s.m_rewardIsUse);
     Read(j, "m_gameTopIsUse", s.m_gameTopIsUse);
     Read(j, "m_gameTopStartAwake", s.m_gameTopStartAwake);
-    Read(j, "me_gameTopGravity", s.me_gameTopGravity);
+    ReadEnum(j, "me_gameTopGravity", s.me_gameTopGravity, EGravity::TOP, EGravity::BOTTOM_RIGHT);
     Read(j, "_URL_QURATOR", s._URL_QURATOR);
     Read(j, "_URL_QURATOR_STATIC", s._URL_QURATOR_STATIC);
     Read(j, "_URL_SESSION", s._URL_SESSION);
     Read(j, "_URL_EVENT", s._URL_EVENT);
     Read(j, "_URL_CRASH_REPORT", s._URL_CRASH_REPORT);
-    Read(j, "m_netConnectTimeoutSeconds", s.m_netConnectTimeoutSeconds);
-    Read(j, "m_netTotalTimeoutSeconds", s.m_netTotalTimeoutSeconds);
+    ReadNumber(j, "m_netConnectTimeoutSeconds", s.m_netConnectTimeoutSeconds, kMinTimeoutSeconds,
+               kMaxTimeoutSeconds);
+    ReadNumber(j, "m_netTotalTimeoutSeconds", s.m_netTotalTimeoutSeconds, kMinTimeoutSeconds, kMaxTimeoutSeconds);
     ReadUnits(j, "m_adUnitsAndroid", s.m_adUnitsAndroid);
     ReadUnits(j, "m_adUnitsDummyAndroid", s.m_adUnitsDummyAndroid);
 }
 
 }  // namespace
+
+void TavikAdsSettings::Create(TavikAdsSettings settings) {
+    if (mc_this == nullptr) mc_this = std::make_unique<TavikAdsSettings>(std::move(settings));
+}
 
 bool TavikAdsSettings::Load(const std::string& path) {
     std::ifstream file(path, std::ios::binary);

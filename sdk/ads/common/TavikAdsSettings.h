@@ -13,9 +13,13 @@ namespace tavik::ads::sdk {
 
 // The app's SDK settings, read from one JSON resource at start (docs/sdk-settings.md). The fields are the
 // entry template's; the server bases, request limits and ad unit ids come with them. Server bases are empty
-// by default, which keeps the SDK offline.
+// by default, which keeps the SDK offline. The settings the SDK is created with are its IAdsGet service.
 class TavikAdsSettings : public IAdsGet {
 public:
+    // Once per process; a second call does nothing.
+    static void Create(TavikAdsSettings settings);
+    static TavikAdsSettings* _get() { return As<TavikAdsSettings>(); }
+
     bool m_isTesting = false;
     std::string m_tavikAdsAccountId;
     std::string m_tavikAdsToken;  // a secret: never logged
@@ -60,7 +64,8 @@ public:
     AdUnitsData m_adUnitsDummyAndroid;  // the test ids, used in test mode
 
     // Reads the JSON resource. A missing or unreadable file, or a value of the wrong kind, logs one line and
-    // leaves every setting at its default; the result says whether the file was applied.
+    // leaves every setting at its default; the result says whether the file was applied. A number outside
+    // its range logs one line and keeps that setting's default.
     bool Load(const std::string& path);
     bool Parse(const std::string& json);
 

@@ -7,12 +7,10 @@
 #include "sdk/ads/common/JsonRead.h"
 #include "sdk/ads/curator/TQurator_Init.h"
 #include "sdk/ads/curator/TQurator_Reward.h"
+#include "sdk/ads/net/BuildConfig.h"
 #include "sdk/ads/scenarios/RuleCross.h"
 #include "sdk/ads/scenarios/RuleGameTop.h"
-#include "sdk/ads/scenarios/ScenarioBanner.h"
-#include "sdk/ads/scenarios/ScenarioGameTop.h"
-#include "sdk/ads/scenarios/ScenarioInterstitial.h"
-#include "sdk/ads/scenarios/ScenarioReward.h"
+#include "sdk/ads/scenarios/Scenario.h"
 #include "sdk/ads/store/ThreadTimer.h"
 #include "sdk/ads/store/dbLocal.h"
 
@@ -43,17 +41,11 @@ EAdUnitPrice PriceLevel(int value) {
 }  // namespace
 
 void Qurator::Create() {
-    if (mc_this != nullptr) return;
-    mc_this = new Qurator();
-    IQurator::Set_get(mc_this);
+    if (mc_this == nullptr) mc_this.reset(new Qurator());
 }
 
-void Qurator::Destroy() {
-    if (IQurator::_get() == mc_this) IQurator::Set_get(nullptr);
-    delete mc_this;
-    mc_this = nullptr;
-    ml_adNetworkInitStatus.clear();
-}
+// The end of the SDK: the next one announces every network again.
+Qurator::~Qurator() { ml_adNetworkInitStatus.clear(); }
 
 void Qurator::OnInit(EAdUnitType::E type, const std::string& text) {
     const dbLocal::SaveBatch batch;
@@ -119,7 +111,10 @@ Qurator::Queues Qurator::UsedQueues(Queues queues) const {
 
 Qurator::Queues Qurator::DefaultQueues(EAdUnitType::E type) const {
     std::vector<EAdUnitType::E> types;
-    if (type == EAdUnitType::E::_ALL)
+    // Without a curator or mirror to ask (offline), the handshake's empty answer can only ever be empty:
+    // every type starts from its stored defaults instead of from nothing.
+    const bool offlineHandshake = type == EAdUnitType::E::_SELECT && !BuildConfig::HasCurator();
+    if (type == EAdUnitType::E::_ALL || offlineHandshake)
         types.assign(std::begin(kFourTypes), std::end(kFourTypes));
     else if (std::find(std::begin(kFourTypes), std::end(kFourTypes), type) != std::end(kFourTypes))
         types.push_back(type);
@@ -209,14 +204,21 @@ void Qurator::UpdateScenarios(EAdUnitType::E type) {
     else if (std::find(std::begin(kFourTypes), std::end(kFourTypes), type) != std::end(kFourTypes))
         types.push_back(type);
     std::vector<Scenario::DL_RunLoadNextAdUnit> starts;
+    std::vector<EAdUnitType::E> without;
     for (const EAdUnitType::E each : types) {
         auto found = md_scenarioRulesAdType.find(each);
-        if (found == md_scenarioRulesAdType.end()) continue;
-        if (Scenario* scenario = ScenarioOf(each)) starts.push_back(scenario->SetScenario(std::move(found->second)));
+        if (found == md_scenarioRulesAdType.end()) {
+            without.push_back(each);
+            continue;
+        }
+        if (Scenario* scenario = Scenario::OfType(each)) starts.push_back(scenario->SetScenario(std::move(found->second)));
         md_scenarioRulesAdType.erase(found);
     }
     // Starting one may bring in other rules (its defaults); every list is in place before any starts.
     for (const auto& start : starts) start();
+    // A scenario that ran out and got nothing must not stay empty for the rest of the run.
+    for (const EAdUnitType::E each : without)
+        if (Scenario* scenario = Scenario::OfType(each)) scenario->OnNoNewRules();
 }
 
 void Qurator::OnRewardData(const std::string& text, std::optional<EAdUnitType::E>) {
@@ -257,16 +259,6 @@ bool Qurator::IsNetworkOn(EAdNetworkType::E network) {
         case EAdNetworkType::E::_APPLOVIN: return settings._isAppLovin();
         case EAdNetworkType::E::_IRON_SOURCE: return settings._isIronSource();
         default: return false;
-    }
-}
-
-Scenario* Qurator::ScenarioOf(EAdUnitType::E type) {
-    switch (type) {
-        case EAdUnitType::E::_BANNER: return ScenarioBanner::_get();
-        case EAdUnitType::E::_INTERSTITIAL: return ScenarioInterstitial::_get();
-        case EAdUnitType::E::_REWARD: return ScenarioReward::_get();
-        case EAdUnitType::E::_GAME_TOP: return ScenarioGameTop::_get();
-        default: return nullptr;
     }
 }
 

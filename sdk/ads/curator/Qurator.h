@@ -13,8 +13,6 @@
 
 namespace tavik::ads::sdk {
 
-class Scenario;
-
 // Turns the curator's documents into the SDK's configuration: the global settings go to the local store
 // and the timer, the queues become rules for the scenarios, and every newly seen ad network is announced
 // to the ad plugin once per process.
@@ -30,9 +28,8 @@ public:
 
     // Once per process; a second call does nothing.
     static void Create();
-    static Qurator* _get() { return mc_this; }
-    // Forgets the instance and the networks seen (tests that start a fresh SDK).
-    static void Destroy();
+    static Qurator* _get() { return As<Qurator>(); }
+    ~Qurator() override;
 
     bool _isInitDone() const override { return m_isInitDone; }
     // Handler of the init and mirror answers; `_eAdUnitType` is the one the request carried.
@@ -61,9 +58,6 @@ private:
     void UpdateScenarios(EAdUnitType::E type);
     static bool IsUsed(int adType);
     static bool IsNetworkOn(EAdNetworkType::E network);
-    static Scenario* ScenarioOf(EAdUnitType::E type);
-
-    static inline Qurator* mc_this = nullptr;
 
     bool m_isInitDone = false;
     std::map<EAdUnitType::E, ARule::List> md_scenarioRulesAdType;

@@ -12,4 +12,10 @@ void BuildConfig::Apply(const TavikAdsSettings& settings) {
     _URL_CRASH_REPORT = settings._URL_CRASH_REPORT;
 }
 
+bool BuildConfig::IsConfigured(const std::string& url) {
+    return url.starts_with("http://") || url.starts_with("https://") || url.starts_with("file://");
+}
+
+bool BuildConfig::HasCurator() { return IsConfigured(_URL_QURATOR) || IsConfigured(_URL_QURATOR_STATIC); }
+
 }  // namespace tavik::ads::sdk

@@ -21,6 +21,10 @@ public:
     static constexpr std::int64_t _TIMER_TO_NEXT_LOAD_SCENARIO_LOCAL = 21;
 
     static void Apply(const TavikAdsSettings& settings);
+    // A URL on a configured base: one with a scheme the HTTP client serves.
+    static bool IsConfigured(const std::string& url);
+    // The curator or its mirror has a base: an init answer can come.
+    static bool HasCurator();
 };
 
 }  // namespace tavik::ads::sdk

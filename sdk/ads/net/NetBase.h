@@ -7,6 +7,7 @@
 
 #include <deque>
 #include <memory>
+#include <set>
 #include <string>
 
 namespace tavik::ads::sdk {
@@ -32,13 +33,23 @@ protected:
 
 private:
     engine::Routine SendRoutine(std::shared_ptr<NetInfo> request, bool withDelay);
-    void StartRoutine(std::shared_ptr<NetInfo> request, bool withDelay);
+    // False when no routine could start: the request is not sent.
+    bool StartRoutine(std::shared_ptr<NetInfo> request, bool withDelay);
+    // A request whose routine cannot start fails at once, as one without a server does.
+    void StartOrFail(std::shared_ptr<NetInfo> request);
     void StartQueueHead(bool withDelay);
     void StepHttpOncePerFrame();
     engine::HttpRequest HttpRequestOf(const NetInfo& request) const;
     bool ReadAnswer(const NetInfo& request, const engine::HttpTransfer& transfer, std::string& text) const;
     void Finish(const std::shared_ptr<NetInfo>& request, bool result, const std::string& text);
     void FinishQueued(bool result);
+    // Hands the answer to the request's handler; a throw in there becomes a crash report.
+    static void Receive(const NetInfo& request, const std::string& text);
+    // One line per kind of request whose server has no address.
+    void SayNotConfigured(const NetInfo& request);
+    static std::string WhatOf(const NetInfo& request);
+    // The mark a request of this command keeps while its routine runs; none for the immediate ones.
+    bool* RunningFlagOf(Commands::E command);
     static bool IsGzipCommand(Commands::E command);
     static bool IsImmediate(Commands::E command);
 
@@ -48,6 +59,7 @@ private:
     bool m_othersRunning = false;
     engine::HttpClient m_http;
     long m_lastStepFrame = -1;
+    std::set<Commands::E> m_notConfiguredSaid;
 };
 
 }  // namespace tavik::ads::sdk

@@ -6,7 +6,7 @@
 #include "sdk/ads/net/BuildConfig.h"
 #include "sdk/ads/net/Keys.h"
 #include "sdk/ads/net/TRate.h"
-#include "sdk/ads/store/DevInfo.h"
+#include "sdk/ads/store/IDevInfo.h"
 
 #include <algorithm>
 
@@ -22,21 +22,14 @@ void AddInt(NetInfo::PostParams& params, const char* name, std::int64_t value) {
     params.emplace_back(name, std::to_string(value));
 }
 
-const IDevInfo& Device() { return *DevInfo::_get(); }
+const IDevInfo& Device() { return *IDevInfo::_get(); }
 
 }  // namespace
 
 void NetRequest::Create(engine::Behaviour* component, const std::string& authToken, engine::HttpSettings httpSettings) {
     if (mc_this != nullptr) return;
-    mc_this = new NetRequest(component, httpSettings);
+    mc_this.reset(new NetRequest(component, httpSettings));
     _AUTH_TOKEN = authToken;
-    INetRequest::Set_get(mc_this);
-}
-
-void NetRequest::Destroy() {
-    if (INetRequest::_get() == mc_this) INetRequest::Set_get(nullptr);
-    delete mc_this;
-    mc_this = nullptr;
 }
 
 NetRequest::NetRequest(engine::Behaviour* component, engine::HttpSettings httpSettings)
@@ -48,6 +41,7 @@ std::string NetRequest::Url(const std::string& base, Commands::E command) {
 }
 
 std::string NetRequest::GameTimeStamp() {
+    // In float, as the servers have always had it, though a float keeps no microseconds past a few seconds.
     const float micros = engine::Time::time() * 1000000.0f;
     return std::to_string(static_cast<std::int64_t>(micros));
 }
@@ -65,6 +59,7 @@ NetInfo::PostParams NetRequest::CuratorBlock(EAdUnitType::E type, bool isQueueRe
     NetInfo::PostParams params = DeviceBlock();
     const IAdsGet* settings = IAdsGet::_get();
     AddText(params, Keys::_TEST, settings != nullptr && settings->_isTesting() ? "1" : "0");
+    // The curator's form carries the field twice, the second always "0": kept as the server has always had it.
     AddText(params, Keys::_TEST, "0");
     AddText(params, Keys::_SDK_VERSION_CODE, Device()._SDK_VERSION_FULL());
     AddText(params, Keys::_BUNDLE_CODE, Device()._BUNDLE_CODE());
@@ -176,6 +171,7 @@ void NetRequest::SendEventRewarded(DL_OnReceive onReceive, EAdNetworkType::E net
 }
 
 void NetRequest::SendRateAppResult(DL_OnReceive onReceive, int rateResult) {
+    // The rate result travels in the price level's field and the question id in the rule id's.
     NetInfo::PostParams params = EventBlock(EAdNetworkType::E::_CROSS_PROMOTION, EAdUnitType::E::_BANNER, rateResult, "");
     AddInt(params, Keys::_ID_RULE, TRate::_QID);
     Event(Commands::E::_EVENT_RATE_APP, std::move(params), std::move(onReceive));

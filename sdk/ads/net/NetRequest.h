@@ -11,8 +11,7 @@ public:
     // Once per process; a second call does nothing. `_authToken` is the authentication suffix.
     static void Create(engine::Behaviour* component, const std::string& _authToken,
                        engine::HttpSettings httpSettings = {});
-    static NetRequest* _get() { return mc_this; }
-    static void Destroy();
+    static NetRequest* _get() { return As<NetRequest>(); }
 
     void OnInstallRefferer(const std::string& _installRefferer) override;
     void QuratorInit(DL_OnReceive _onReceive, EAdUnitType::E _eAdUnitType, const std::string& _eAdUnitTypeList,
@@ -51,8 +50,6 @@ private:
     void Event(Commands::E command, NetInfo::PostParams params, DL_OnReceive onReceive = nullptr);
     void Crash(const std::string& className, const std::string& methodName, const std::string& code,
                const std::string& message, const char* status);
-
-    static inline NetRequest* mc_this = nullptr;
 };
 
 }  // namespace tavik::ads::sdk

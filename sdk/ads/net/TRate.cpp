@@ -8,6 +8,7 @@
 namespace tavik::ads::sdk {
 
 void TRate::Parse(const std::string& json, std::optional<EAdUnitType::E>) {
+    // Not an error: the answer is logged at error level as it always has been, so filters on it still match.
     engine::Log::Error("--->> TRate: Parse: _json = {}", LogText::Clip(json));
     try {
         Read(JsonRead::Parse(json)).Apply();

@@ -27,7 +27,10 @@ void AdUnitLoader::RunLoaderNext() {
     if (mi_exampleAdUnit != nullptr) mi_exampleAdUnit->Load(m_isLoadedAndShowing, m_eAdUnitPriceStep, m_ruleId, m_ruleJson);
 }
 
-void AdUnitLoader::SetLoadReady() { m_eAdUnitPriceStep = kHigh; }
+void AdUnitLoader::SetLoadReady() {
+    m_eAdUnitPriceStep = kHigh;
+    ++m_loadsReady;
+}
 
 bool AdUnitLoader::SetLoadFailed() {
     --m_eAdUnitPriceStep;

@@ -19,6 +19,9 @@ public:
     void SetLoadReady() override;
     bool SetLoadFailed() override;
 
+    // How many loads have succeeded so far.
+    long _loadsReady() const { return m_loadsReady; }
+
 private:
     void RunLoaderNext();
 
@@ -29,6 +32,7 @@ private:
     int m_showTime = 0;
     std::string m_ruleJson;
     IExampleAdUnit* mi_exampleAdUnit = nullptr;  // owned by the scenario, which outlives its loader
+    long m_loadsReady = 0;
 };
 
 }  // namespace tavik::ads::sdk

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sdk/ads/common/EAdNetworkType.h"
+#include "sdk/ads/common/ServiceSlot.h"
 #include "sdk/ads/scenarios/IExampleAdUnit.h"
 #include "sdk/ads/scenarios/IOnAdUnitLoader.h"
 
@@ -14,8 +15,8 @@ namespace tavik::ads::sdk {
 class Scenario;
 
 // Makes the ad unit of one network for a scenario; the kind of unit follows the scenario's ad type. The
-// ad units sit above the scenarios, so the maker is set from above.
-class IAdUnitFactory {
+// ad units sit above the scenarios, so the maker fills this slot from above.
+class IAdUnitFactory : public ServiceSlot<IAdUnitFactory> {
 public:
     using UnitIds = std::optional<std::array<std::string, 3>>;
 
@@ -24,12 +25,6 @@ public:
     // `_adUnitsId`: the unit ids [low, medium, high] of the network, none for the maker's own sources.
     virtual std::unique_ptr<IExampleAdUnit> CreateAdUnit(Scenario& _scenario, EAdNetworkType::E _eAdNetworkType,
                                                          const UnitIds& _adUnitsId, IOnAdUnitLoader& _loader) = 0;
-
-    static IAdUnitFactory* _get() { return s_instance; }
-    static void Set_get(IAdUnitFactory* instance) { s_instance = instance; }
-
-private:
-    static inline IAdUnitFactory* s_instance = nullptr;
 };
 
 }  // namespace tavik::ads::sdk

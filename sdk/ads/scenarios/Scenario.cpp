@@ -2,20 +2,39 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "sdk/ads/common/CrashGuard.h"
 #include "sdk/ads/common/IMain.h"
 #include "sdk/ads/common/INetRequest.h"
 #include "sdk/ads/common/SdkClock.h"
 #include "sdk/ads/net/BuildConfig.h"
 #include "sdk/ads/scenarios/IQurator.h"
+#include "sdk/ads/scenarios/ScenarioBanner.h"
+#include "sdk/ads/scenarios/ScenarioGameTop.h"
+#include "sdk/ads/scenarios/ScenarioInterstitial.h"
+#include "sdk/ads/scenarios/ScenarioReward.h"
 
 #include <algorithm>
 
 namespace tavik::ads::sdk {
 
+namespace {
+
+// Marks a scenario as waiting for as long as its waiting routine lives, however that routine ends.
+class WaitingMark {
+public:
+    explicit WaitingMark(bool& isWaiting) : m_isWaiting(isWaiting) { m_isWaiting = true; }
+    ~WaitingMark() { m_isWaiting = false; }
+    WaitingMark(const WaitingMark&) = delete;
+    WaitingMark& operator=(const WaitingMark&) = delete;
+
+private:
+    bool& m_isWaiting;
+};
+
+}  // namespace
+
 Scenario::Scenario(EAdUnitType::E type, engine::Behaviour* component)
-    : me_adUnitType(type), mi_adUnitLoader(std::make_unique<AdUnitLoader>()), m_component(component) {
-    AC_RunLoadNextAdUnit = [this] { LoadNext(); };
-}
+    : me_adUnitType(type), mi_adUnitLoader(std::make_unique<AdUnitLoader>()), m_component(component) {}
 
 Scenario::~Scenario() {
     // The waiting routine refers to this scenario.
@@ -24,7 +43,15 @@ Scenario::~Scenario() {
 
 std::string Scenario::RoutineName() const { return "Scenario_Wait_" + EAdUnitType::GetString(me_adUnitType); }
 
-std::int64_t Scenario::ReturnCurrentSeconds() { return SdkClock::ReturnCurrentSeconds(); }
+Scenario* Scenario::OfType(EAdUnitType::E type) {
+    switch (type) {
+        case EAdUnitType::E::_BANNER: return ScenarioBanner::_get();
+        case EAdUnitType::E::_INTERSTITIAL: return ScenarioInterstitial::_get();
+        case EAdUnitType::E::_REWARD: return ScenarioReward::_get();
+        case EAdUnitType::E::_GAME_TOP: return ScenarioGameTop::_get();
+        default: return nullptr;
+    }
+}
 
 Scenario::DL_RunLoadNextAdUnit Scenario::SetScenario(ARule::List rules) {
     ml_listRules.emplace();
@@ -33,7 +60,10 @@ Scenario::DL_RunLoadNextAdUnit Scenario::SetScenario(ARule::List rules) {
         AddNetworks(*rule);
         ml_listRules->push_back(std::move(rule));
     }
-    return [this] { LoadNext(); };
+    // Finds the scenario again when run: it holds nothing that could outlive it.
+    return [type = me_adUnitType] {
+        if (Scenario* scenario = OfType(type)) scenario->AC_RunLoadNextAdUnit();
+    };
 }
 
 void Scenario::AddNetworks(const ARule& rule) {
@@ -82,17 +112,21 @@ bool Scenario::SetTypeAdUnit(EAdNetworkType::E network) {
     return true;
 }
 
-void Scenario::LoadNext() {
+void Scenario::AC_RunLoadNextAdUnit() {
     if (m_isLoadRunning) {
         m_isLoadAgain = true;
         return;
     }
     m_isLoadRunning = true;
-    do {
-        m_isLoadAgain = false;
-        RunLoadNextAdUnit();
-    } while (m_isLoadAgain);
+    CrashGuard::Run("Scenario", "RunLoadNextAdUnit: " + EAdUnitType::GetEnumName(me_adUnitType), [this] {
+        do {
+            m_isLoadAgain = false;
+            RunLoadNextAdUnit();
+        } while (m_isLoadAgain);
+    });
+    // Also after a throw: a flag left set would keep this scenario from ever loading again.
     m_isLoadRunning = false;
+    m_isLoadAgain = false;
 }
 
 void Scenario::RunLoadNextAdUnit() {
@@ -114,6 +148,14 @@ void Scenario::RemovedRules() {
 }
 
 void Scenario::OnShowing(int price) {
+    CrashGuard::Run("Scenario", "OnShowing: " + EAdUnitType::GetEnumName(me_adUnitType), [&] { CountShowing(price); });
+}
+
+void Scenario::OnNoNewRules() {
+    if (ml_listRules && ml_listRules->empty()) GetNewScenario();
+}
+
+void Scenario::CountShowing(int price) {
     if (!ml_listRules || ml_listRules->empty()) return;
     ARule& head = *ml_listRules->front();
     if (head.GetCountShowingLimit() >= 0) {
@@ -132,6 +174,7 @@ EAdUnitLoadStatus Scenario::ShowFirstAvailableAdUnit() {
     if (result == EAdUnitLoadStatus::_FAILED && m_isSend) {
         m_isSend = false;
         if (INetRequest::_get() != nullptr)
+            // Fixed network, level and ad id: the event server knows a failed show of this kind by them.
             INetRequest::_get()->SendEventShowingError(EAdNetworkType::E::_CROSS_PROMOTION, 0, "not333", me_adUnitType,
                                                       "_ShowFirstAvailableAdUnit");
     }
@@ -140,7 +183,7 @@ EAdUnitLoadStatus Scenario::ShowFirstAvailableAdUnit() {
 
 void Scenario::GetNewScenario() {
     if (m_isWaiting) return;
-    const std::int64_t now = ReturnCurrentSeconds();
+    const std::int64_t now = SdkClock::MonotonicSeconds();
     if (now - m_timeLastScenarioGet >= BuildConfig::_TIMER_TO_NEXT_LOAD_SCENARIO) {
         m_timeLastScenarioGet = now;
         RequestRules();
@@ -148,14 +191,14 @@ void Scenario::GetNewScenario() {
         m_timeLastScenarioGetLocal = now;
         if (IQurator::_get() != nullptr) IQurator::_get()->ParseScenarioNew(me_adUnitType, "", true);
     } else {
+        // Not an error but a normal wait: the line keeps the level it has always had, so filters on it still match.
         engine::Log::Error("--->> GetNewScenario: {} WAIT", EAdUnitType::GetEnumName(me_adUnitType));
         const std::int64_t next =
             std::min(m_timeLastScenarioGetLocal + BuildConfig::_TIMER_TO_NEXT_LOAD_SCENARIO_LOCAL,
                      m_timeLastScenarioGet + BuildConfig::_TIMER_TO_NEXT_LOAD_SCENARIO);
-        if (auto* component = m_component.get()) {
-            m_isWaiting = true;
+        // The routine marks the wait itself: a start refused (inactive object) leaves none behind.
+        if (auto* component = m_component.get())
             component->StartRoutine(RoutineName(), WaitScenario(static_cast<float>(next - now + 1)));
-        }
     }
 }
 
@@ -180,12 +223,14 @@ void Scenario::RequestRules() {
 }
 
 engine::Routine Scenario::WaitScenario(float seconds) {
-    float rest = seconds;
-    while (rest > 0.0f) {
-        co_await engine::WaitForFrames{1};
-        rest -= engine::Time::deltaTime();
+    {
+        const WaitingMark waiting(m_isWaiting);
+        float rest = seconds;
+        while (rest > 0.0f) {
+            co_await engine::WaitForFrames{1};
+            rest -= engine::Time::deltaTime();
+        }
     }
-    m_isWaiting = false;
     GetNewScenario();
 }
 

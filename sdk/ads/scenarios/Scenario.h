@@ -20,22 +20,31 @@ namespace tavik::ads::sdk {
 // Works through one ad type's rules from the head: the head stays while it may still be shown, is
 // counted when its ad is shown and goes when its limit is reached or its ad failed at every allowed price
 // level. When the rules run out new ones are asked for, from the server at most every 55 s and from the
-// stored defaults at most every 21 s; in between it waits.
+// stored defaults at most every 21 s; in between it waits. The throttles count the run's seconds, which a
+// change of the device's clock does not move.
 class Scenario {
 public:
     using DL_RunLoadNextAdUnit = std::function<void()>;
-
-    // The ad units call it to load the next unit.
-    DL_RunLoadNextAdUnit AC_RunLoadNextAdUnit;
 
     virtual ~Scenario();
     Scenario(const Scenario&) = delete;
     Scenario& operator=(const Scenario&) = delete;
 
+    // The scenario of an ad type (banner, interstitial, reward, game top); nullptr for others or when
+    // it has not been made.
+    static Scenario* OfType(EAdUnitType::E _eAdUnitType);
+
+    // The ad units call it to load the next unit. A unit that fails at once calls back into it from
+    // inside; that call is run after the current one returns instead of nesting, so no rule list can
+    // exhaust the stack. A throw from a unit becomes a crash report.
+    void AC_RunLoadNextAdUnit();
+
     // Takes the curator's rules; the returned action starts loading the first unit.
     virtual DL_RunLoadNextAdUnit SetScenario(ARule::List _rules);
     virtual void RunLoadNextAdUnit();
     virtual void OnShowing(int _price);
+    // An answer to new rules brought none for this type: one that has run out asks again, throttled.
+    virtual void OnNoNewRules();
 
     IExampleAdUnit* CreateTemplateAdUnit(EAdNetworkType::E _eAdNetworkType, const IAdUnitFactory::UnitIds& _adUnitsId);
     void AddNetworks(const ARule& _rule);
@@ -43,8 +52,6 @@ public:
     void RemovedRules();
     EAdUnitLoadStatus ShowFirstAvailableAdUnit();
     void GetNewScenario();
-
-    static std::int64_t ReturnCurrentSeconds();
 
     EAdUnitType::E _eAdUnitType() const { return me_adUnitType; }
     // Absent until the curator first sets rules.
@@ -57,11 +64,9 @@ protected:
     // What the loader is told about showing the ad once it has loaded.
     virtual bool IsLoadedAndShowing() const { return false; }
     IExampleAdUnit* UnitOf(EAdNetworkType::E network) const;
-    // Runs RunLoadNextAdUnit. An ad unit that fails at once calls back into it from inside; that call is
-    // run after the current one returns instead of nesting, so no rule list can exhaust the stack.
-    void LoadNext();
     void ForEachUnit(const std::function<void(IExampleAdUnit&)>& action) const;
 
+    // Run's seconds (SdkClock::MonotonicSeconds); the initial values lie long before any run.
     std::int64_t m_timeLastScenarioGet = 0;
     std::int64_t m_timeLastScenarioGetLocal = -22;
     bool m_isWaiting = false;
@@ -74,6 +79,7 @@ protected:
 private:
     engine::Routine WaitScenario(float seconds);
     void RequestRules();
+    void CountShowing(int price);
     IAdUnitFactory::UnitIds UnitIdsOf(EAdNetworkType::E network) const;
     std::string RoutineName() const;
 

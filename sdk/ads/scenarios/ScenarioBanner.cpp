@@ -7,17 +7,13 @@ namespace tavik::ads::sdk {
 
 void ScenarioBanner::Create(engine::Behaviour* component) {
     if (mc_this != nullptr) return;
-    mc_this = new ScenarioBanner(component);
+    mc_this.reset(new ScenarioBanner(component));
     ThreadTimer::OnThreadTimer_BannerFinish = [] {
-        if (mc_this != nullptr) mc_this->OnTimerFinish();
+        if (_get() != nullptr) _get()->OnTimerFinish();
     };
 }
 
-void ScenarioBanner::DestroyInstance() {
-    ThreadTimer::OnThreadTimer_BannerFinish = nullptr;
-    delete mc_this;
-    mc_this = nullptr;
-}
+ScenarioBanner::~ScenarioBanner() { ThreadTimer::OnThreadTimer_BannerFinish = nullptr; }
 
 ScenarioBanner::ScenarioBanner(engine::Behaviour* component)
     : ScenarioDisplayed(EAdUnitType::E::_BANNER, component,

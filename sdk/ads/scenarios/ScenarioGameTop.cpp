@@ -7,16 +7,14 @@ namespace tavik::ads::sdk {
 
 void ScenarioGameTop::Create(engine::Behaviour* component) {
     if (mc_this != nullptr) return;
-    mc_this = new ScenarioGameTop(component);
+    mc_this.reset(new ScenarioGameTop(component));
     ThreadTimer::OnThreadTimer_GameTopFinish = [] {
-        if (mc_this != nullptr) mc_this->OnTimerFinish();
+        if (_get() != nullptr) _get()->OnTimerFinish();
     };
 }
 
-void ScenarioGameTop::DestroyInstance() {
+ScenarioGameTop::~ScenarioGameTop() {
     ThreadTimer::OnThreadTimer_GameTopFinish = nullptr;
-    delete mc_this;
-    mc_this = nullptr;
     m_showTime = 3;
     m_priorityProgress = -1;
 }
@@ -28,14 +26,25 @@ ScenarioGameTop::ScenarioGameTop(engine::Behaviour* component)
 Scenario::DL_RunLoadNextAdUnit ScenarioGameTop::SetScenario(ARule::List rules) {
     auto start = Scenario::SetScenario(std::move(rules));
     m_priorityProgress = -1;
+    m_roundTries = 0;
     return start;
 }
 
 void ScenarioGameTop::RunLoadNextAdUnit() {
     if (!ml_listRules) return;
+    const int count = static_cast<int>(ml_listRules->size());
+    if (mi_adUnitLoader->_loadsReady() != m_loadsSeen) {  // an entry has loaded: a new round begins
+        m_loadsSeen = mi_adUnitLoader->_loadsReady();
+        m_roundTries = 0;
+    }
     while (true) {
-        if (m_priorityProgress + 1 < static_cast<int>(ml_listRules->size())) {
+        if (m_roundTries >= count) {
+            m_roundTries = 0;  // the next request starts a new round
+            return;
+        }
+        if (m_priorityProgress + 1 < count) {
             ++m_priorityProgress;
+            ++m_roundTries;
             const ARule& rule = *(*ml_listRules)[static_cast<std::size_t>(m_priorityProgress)];
             // The rule id handed on is the rule's place in the list; the show time is the global one.
             if (rule.GetAdNetworkType() == EAdNetworkType::E::_GAME_OFFERS && SetTypeAdUnit(rule.GetAdNetworkType())) {

@@ -1,18 +1,14 @@
 #include "sdk/ads/scenarios/ScenarioInterstitial.h"
 
 #include "sdk/ads/common/IAdsGet.h"
+#include "sdk/ads/common/SdkClock.h"
 
 #include <utility>
 
 namespace tavik::ads::sdk {
 
 void ScenarioInterstitial::Create(engine::Behaviour* component) {
-    if (mc_this == nullptr) mc_this = new ScenarioInterstitial(component);
-}
-
-void ScenarioInterstitial::DestroyInstance() {
-    delete mc_this;
-    mc_this = nullptr;
+    if (mc_this == nullptr) mc_this.reset(new ScenarioInterstitial(component));
 }
 
 ScenarioInterstitial::ScenarioInterstitial(engine::Behaviour* component)
@@ -21,7 +17,7 @@ ScenarioInterstitial::ScenarioInterstitial(engine::Behaviour* component)
 bool ScenarioInterstitial::Show(DL_OnInterstitialClosed onClosed) {
     const IAdsGet* settings = IAdsGet::_get();
     if (settings == nullptr || !settings->_interstitialIsUse()) return false;
-    const std::int64_t now = ReturnCurrentSeconds();
+    const std::int64_t now = SdkClock::MonotonicSeconds();
     if (now < m_timeShowingLast + settings->_interstitialPeriodShow()) return false;
     if (ShowFirstAvailableAdUnit() != EAdUnitLoadStatus::_READY) return false;
     m_timeShowingLast = now;

@@ -1,17 +1,17 @@
 #pragma once
 
 #include "sdk/ads/common/AdsCallbacks.h"
+#include "sdk/ads/common/ServiceSlot.h"
 #include "sdk/ads/scenarios/Scenario.h"
 
 namespace tavik::ads::sdk {
 
 // Shows a loaded interstitial when the game asks, at most once per interstitial period, and loads the
 // next when the shown one has been closed.
-class ScenarioInterstitial : public Scenario {
+class ScenarioInterstitial : public Scenario, public ServiceSlot<ScenarioInterstitial> {
 public:
+    // Once per process; a second call does nothing.
     static void Create(engine::Behaviour* component);
-    static ScenarioInterstitial* _get() { return mc_this; }
-    static void DestroyInstance();
 
     // False (and the callback is dropped) when none is shown.
     bool Show(DL_OnInterstitialClosed _onInterstitialClosed);
@@ -21,9 +21,7 @@ public:
 private:
     explicit ScenarioInterstitial(engine::Behaviour* component);
 
-    static inline ScenarioInterstitial* mc_this = nullptr;
-
-    std::int64_t m_timeShowingLast = -999;
+    std::int64_t m_timeShowingLast = -999;  // run's seconds
     DL_OnInterstitialClosed mDL_OnInterstitialClosed;
 };
 

@@ -9,12 +9,7 @@
 namespace tavik::ads::sdk {
 
 void ScenarioReward::Create(engine::Behaviour* component) {
-    if (mc_this == nullptr) mc_this = new ScenarioReward(component);
-}
-
-void ScenarioReward::DestroyInstance() {
-    delete mc_this;
-    mc_this = nullptr;
+    if (mc_this == nullptr) mc_this.reset(new ScenarioReward(component));
 }
 
 ScenarioReward::ScenarioReward(engine::Behaviour* component) : Scenario(EAdUnitType::E::_REWARD, component) {}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sdk/ads/common/AdsCallbacks.h"
+#include "sdk/ads/common/ServiceSlot.h"
 #include "sdk/ads/scenarios/Scenario.h"
 
 #include <string>
@@ -9,11 +10,10 @@ namespace tavik::ads::sdk {
 
 // Shows a loaded rewarded video when the game asks and the daily limit allows it (or the game ignores
 // the limit); the game hears whether the reward was earned when the video closes.
-class ScenarioReward : public Scenario {
+class ScenarioReward : public Scenario, public ServiceSlot<ScenarioReward> {
 public:
+    // Once per process; a second call does nothing.
     static void Create(engine::Behaviour* component);
-    static ScenarioReward* _get() { return mc_this; }
-    static void DestroyInstance();
 
     void Show(DL_OnRewardFinished _onRewardFinished, bool _isShowIgnorem, const std::string& _key,
               const std::string& _value);
@@ -26,8 +26,6 @@ public:
 
 private:
     explicit ScenarioReward(engine::Behaviour* component);
-
-    static inline ScenarioReward* mc_this = nullptr;
 
     bool m_isShowIgnorem = false;
     DL_OnRewardFinished mDl_onRewardFinished;

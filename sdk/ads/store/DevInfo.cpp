@@ -8,12 +8,7 @@
 namespace tavik::ads::sdk {
 
 void DevInfo::Create(const std::string& packageName, EStoreType storeType) {
-    if (mc_this == nullptr) mc_this = new DevInfo(packageName, storeType);
-}
-
-void DevInfo::Destroy() {
-    delete mc_this;
-    mc_this = nullptr;
+    if (mc_this == nullptr) mc_this.reset(new DevInfo(packageName, storeType));
 }
 
 DevInfo::DevInfo(const std::string& packageName, EStoreType storeType) {
@@ -51,6 +46,7 @@ int DevInfo::_SCREEN_HEIGHT() const { return engine::Screen::height(); }
 int DevInfo::_SCREEN_WIDTH() const { return engine::Screen::width(); }
 
 std::string DevInfo::GetLang() {
+    // The texts the servers know, not ISO codes ("JP", "CZ", "UA"); languages they do not serve read "EN".
     static const char* const texts[] = {
         "AF", "AR", "EN", "BE", "BG", "EN", "EN", "CZ", "DK", "NL", "EN", "EE", "EN", "FI",
         "FR", "DE", "GR", "HE", "HU", "EN", "ID", "IT", "JP", "KO", "LV", "EN", "NO", "PL",

@@ -10,8 +10,7 @@ class DevInfo : public DevInfoBase, public IDevInfo, public IDevInfoW {
 public:
     // Once per process; a second call does nothing.
     static void Create(const std::string& _packageName, EStoreType _eStoreType);
-    static DevInfo* _get() { return mc_this; }
-    static void Destroy();
+    static DevInfo* _get() { return As<DevInfo>(); }
 
     void OnCreate(int _clientType, const std::string& _clientId, const std::string& _operating_system_version,
                   const std::string& _bundle_code) override;
@@ -37,8 +36,6 @@ public:
 
 private:
     DevInfo(const std::string& packageName, EStoreType storeType);
-
-    static inline DevInfo* mc_this = nullptr;
 };
 
 }  // namespace tavik::ads::sdk

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "sdk/ads/common/ServiceSlot.h"
+
 #include <string>
 
 namespace tavik::ads::sdk {
 
-// The device description the server requests and the ad plugin receive.
-class IDevInfo {
+// The device description the server requests and the ad plugin receive; DevInfo fills the slot.
+class IDevInfo : public ServiceSlot<IDevInfo> {
 public:
     virtual ~IDevInfo() = default;
 

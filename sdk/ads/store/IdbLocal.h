@@ -1,13 +1,14 @@
 #pragma once
 
 #include "sdk/ads/common/EAdUnitType.h"
+#include "sdk/ads/common/ServiceSlot.h"
 
 #include <string>
 
 namespace tavik::ads::sdk {
 
-// The SDK's state in the preference store.
-class IdbLocal {
+// The SDK's state in the preference store; the local store (dbLocal) fills the slot.
+class IdbLocal : public ServiceSlot<IdbLocal> {
 public:
     virtual ~IdbLocal() = default;
 

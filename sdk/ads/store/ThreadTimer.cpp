@@ -1,25 +1,25 @@
 #include "sdk/ads/store/ThreadTimer.h"
 
 #include "engine/core/Time.h"
+#include "sdk/ads/common/CrashGuard.h"
 #include "sdk/ads/common/INetRequest.h"
 
 namespace tavik::ads::sdk {
 
 void ThreadTimer::Create(engine::Behaviour* component) {
     if (mc_this != nullptr) return;
-    mc_this = new ThreadTimer(component);
-    mc_this->m_thread = true;
-    component->StartRoutine(ROUTINE_NAME, mc_this->Run());
-}
-
-void ThreadTimer::Destroy() {
-    if (mc_this == nullptr) return;
-    if (auto* component = mc_this->m_component.get()) component->StopRoutine(ROUTINE_NAME);
-    delete mc_this;
-    mc_this = nullptr;
+    mc_this.reset(new ThreadTimer(component));
+    if (component != nullptr) component->StartRoutine(ROUTINE_NAME, _get()->Run());
 }
 
 ThreadTimer::ThreadTimer(engine::Behaviour* component) : m_component(component) {}
+
+// The routine refers to this timer.
+ThreadTimer::~ThreadTimer() { StopRoutine(); }
+
+void ThreadTimer::StopRoutine() {
+    if (auto* component = m_component.get()) component->StopRoutine(ROUTINE_NAME);
+}
 
 engine::Routine ThreadTimer::Run() {
     while (m_isRun) {
@@ -40,10 +40,11 @@ void ThreadTimer::OnWholeSecond() {
         m_sessionTime += m_sessionSendPeriod;
         if (INetRequest::_get() != nullptr) INetRequest::_get()->SendSessionTime(m_sessionTime);
     }
+    // The scenarios' reactions run inside this routine: a throw there must not end the timer.
     if (CountDown(m_isBannerActive, m_isBannerShow, m_bannerTime) && OnThreadTimer_BannerFinish)
-        OnThreadTimer_BannerFinish();
+        CrashGuard::Run("ThreadTimer", "FinishTimerBanner", OnThreadTimer_BannerFinish);
     if (CountDown(m_isGameTopActive, m_isGameTopShow, m_GameTopTime) && OnThreadTimer_GameTopFinish)
-        OnThreadTimer_GameTopFinish();
+        CrashGuard::Run("ThreadTimer", "FinishTimerGameTop", OnThreadTimer_GameTopFinish);
 }
 
 // Counts a visible countdown down by one second; true when it has just run out.
@@ -86,8 +87,7 @@ int ThreadTimer::GetActiveTimeInSecond(int addTime) {
 
 void ThreadTimer::Stop() {
     m_isRun = false;
-    if (auto* component = m_component.get()) component->StopAllRoutines();
-    m_thread = false;
+    StopRoutine();
 }
 
 }  // namespace tavik::ads::sdk

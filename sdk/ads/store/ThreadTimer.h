@@ -2,6 +2,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/routine/Behaviour.h"
+#include "sdk/ads/common/ServiceSlot.h"
 
 #include <functional>
 
@@ -9,7 +10,7 @@ namespace tavik::ads::sdk {
 
 // Counts the app's active seconds once per frame on the SDK's entry component, reports session time at a
 // fixed period and counts down the display time of the banner and the game top.
-class ThreadTimer {
+class ThreadTimer : public ServiceSlot<ThreadTimer> {
 public:
     static constexpr const char* ROUTINE_NAME = "ThreadTimer";
 
@@ -20,8 +21,7 @@ public:
 
     // Once per process; a second call does nothing.
     static void Create(engine::Behaviour* component);
-    static ThreadTimer* _get() { return mc_this; }
-    static void Destroy();
+    ~ThreadTimer();
 
     void SetSessionPeriod(int period) { m_sessionSendPeriod = period; }
     void SetAppPause(bool isPause) { m_isAppPause = isPause; }
@@ -33,6 +33,7 @@ public:
     void GameTopSetHide() { m_isGameTopShow = false; }
     void GameTopStoping();
     int GetActiveTimeInSecond(int _addTime);
+    // Counting ends for good; only the timer's own routine stops.
     void Stop();
 
     int activeTimeSecond() const { return m_activeTimeSecond; }
@@ -44,11 +45,9 @@ private:
     engine::Routine Run();
     void OnWholeSecond();
     static bool CountDown(bool& isActive, bool& isShow, int& time);
-
-    static inline ThreadTimer* mc_this = nullptr;
+    void StopRoutine();
 
     engine::Ref<engine::Behaviour> m_component;
-    bool m_thread = false;
     float _timeSecOne = 0.0f;
     int m_activeTimeSecond = 0;
     int m_sessionTime = 0;

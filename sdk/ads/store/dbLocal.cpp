@@ -19,12 +19,7 @@ const char* const dbLocal::DEFAULT_RULES_REWARD =
 const char* const dbLocal::DEFAULT_RULES_GAME_TOP = R"({"A":3})";
 
 void dbLocal::Create() {
-    if (mc_this == nullptr) mc_this = new dbLocal();
-}
-
-void dbLocal::Destroy() {
-    delete mc_this;
-    mc_this = nullptr;
+    if (mc_this == nullptr) mc_this.reset(new dbLocal());
 }
 
 dbLocal::dbLocal() {
@@ -124,6 +119,7 @@ void dbLocal::SetRewardData(int countPerDayMax, int rewardCountShowing24, int re
 }
 
 bool dbLocal::_isRewardAvailable() const {
+    // Absent, the daily limit reads -1 here (no limit): a store without reward data never holds rewards back.
     const int perDayMax = PlayerPrefs::GetInt(mk_rewardCountPerDayMax, -1);
     if (perDayMax < 0) return true;
     return PlayerPrefs::GetInt(mk_rewardCountShowing24, 0) < perDayMax && _isRewardTimeOk() >= 0;

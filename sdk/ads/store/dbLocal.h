@@ -31,9 +31,7 @@ public:
 
     // Once per process; a second call does nothing.
     static void Create();
-    static dbLocal* _get() { return mc_this; }
-    // Forgets the instance (process end, and tests that start a fresh SDK).
-    static void Destroy();
+    static dbLocal* _get() { return As<dbLocal>(); }
 
     bool _firstStart() override;
     std::string _installRefferer() const override;
@@ -77,8 +75,6 @@ private:
 
     static inline int s_batchDepth = 0;
     static inline bool s_flushPending = false;
-
-    static inline dbLocal* mc_this = nullptr;
 };
 
 }  // namespace tavik::ads::sdk

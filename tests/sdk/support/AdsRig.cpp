@@ -2,10 +2,6 @@
 
 #include "sdk/ads/common/INetRequest.h"
 #include "sdk/ads/curator/Qurator.h"
-#include "sdk/ads/scenarios/ScenarioBanner.h"
-#include "sdk/ads/scenarios/ScenarioGameTop.h"
-#include "sdk/ads/scenarios/ScenarioInterstitial.h"
-#include "sdk/ads/scenarios/ScenarioReward.h"
 
 #include <stdexcept>
 
@@ -19,25 +15,10 @@ AdsRig::AdsRig(std::string prefsPath) : m_sdk(std::move(prefsPath)) {
     s.m_isAdmob = s.m_isFacebook = s.m_isCrossPromotion = s.m_isGameOffers = s.m_isTavikAdvertising = true;
 }
 
-AdsRig::~AdsRig() {
-    ScenarioGameTop::DestroyInstance();
-    ScenarioReward::DestroyInstance();
-    ScenarioInterstitial::DestroyInstance();
-    ScenarioBanner::DestroyInstance();
-    Qurator::Destroy();
-    IAdUnitFactory::Set_get(nullptr);
-    IMain::Set_get(nullptr);
-}
-
 void AdsRig::Create(const std::string& clientId) {
-    IMain::Set_get(&m_main);
-    IAdUnitFactory::Set_get(&m_units);
     m_sdk.Create(clientId);
-    Qurator::Create();
-    ScenarioBanner::Create(m_sdk.entry());
-    ScenarioInterstitial::Create(m_sdk.entry());
-    ScenarioReward::Create(m_sdk.entry());
-    ScenarioGameTop::Create(m_sdk.entry());
+    MainStandIn::Create();
+    ScriptedAdUnitFactory::Create();
 }
 
 void AdsRig::Handshake() {
@@ -56,7 +37,7 @@ void AdsRig::Handshake() {
 }
 
 ScriptedAdUnit& AdsRig::Unit(EAdUnitType::E type, EAdNetworkType::E network) {
-    ScriptedAdUnit* unit = m_units.Unit(type, network);
+    ScriptedAdUnit* unit = units().Unit(type, network);
     if (unit == nullptr) throw std::logic_error("no scripted unit of that type and network");
     return *unit;
 }

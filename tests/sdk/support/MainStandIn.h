@@ -2,6 +2,7 @@
 
 #include "sdk/ads/common/IMain.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,8 +10,14 @@ namespace testing_support {
 
 // Stands in for the SDK core where the curator and the scenarios reach it: it records what would go on to
 // the ad plugin (domains, network announcements) and holds the unit ids. Everything else answers "nothing".
+// It fills the core's slot as the core would; the SDK's teardown ends it.
 class MainStandIn : public tavik::ads::sdk::IMain {
 public:
+    static void Create() {
+        if (mc_this == nullptr) mc_this = std::make_unique<MainStandIn>();
+    }
+    static MainStandIn* _get() { return As<MainStandIn>(); }
+
     struct Domains {
         std::string click, image, video;
         bool operator==(const Domains&) const = default;

@@ -5,6 +5,8 @@
 #include "sdk/ads/scenarios/ScenarioReward.h"
 #include "sdk/ads/store/ThreadTimer.h"
 
+#include <stdexcept>
+
 namespace testing_support {
 
 using namespace tavik::ads::sdk;
@@ -19,6 +21,11 @@ bool ScriptedAdUnit::IsDisplayed() const {
 }
 
 void ScriptedAdUnit::Load(bool isLoadedAndShowing, int price, int ruleId, const std::string& json) {
+    if (throwingLoads > 0) {
+        --throwingLoads;
+        throw std::runtime_error("scripted unit: load broke");
+    }
+    if (loads.size() >= kRunawayLoads) return;
     loads.push_back({isLoadedAndShowing, price, ruleId, json});
     m_isLoadedAndShowing = isLoadedAndShowing;
     m_adUnitPrice = price;

@@ -20,6 +20,9 @@ public:
         std::string json;
     };
     enum class Status { None, Loading, Ready, Failed };
+    // Loads past this many are ignored: a walk that never ends stops here, so its test fails instead of
+    // hanging.
+    static constexpr std::size_t kRunawayLoads = 200000;
 
     ScriptedAdUnit(tavik::ads::sdk::Scenario& scenario, tavik::ads::sdk::EAdNetworkType::E network,
                    tavik::ads::sdk::IAdUnitFactory::UnitIds ids, tavik::ads::sdk::IOnAdUnitLoader& loader,
@@ -42,6 +45,7 @@ public:
     tavik::ads::sdk::EAdNetworkType::E network;
     tavik::ads::sdk::IAdUnitFactory::UnitIds ids;
     bool failAtOnce;  // every load fails inside the call, as a locked price level does
+    int throwingLoads = 0;  // this many loads throw, as a faulty unit might, before any is recorded
     Status status = Status::None;
     std::vector<LoadCall> loads;
     std::vector<int> shows;

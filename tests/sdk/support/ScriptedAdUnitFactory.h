@@ -4,13 +4,20 @@
 #include "sdk/ads/scenarios/IAdUnitFactory.h"
 #include "tests/sdk/support/ScriptedAdUnit.h"
 
+#include <memory>
 #include <vector>
 
 namespace testing_support {
 
-// Makes a ScriptedAdUnit for every unit a scenario asks for, and finds them again for the test.
+// Makes a ScriptedAdUnit for every unit a scenario asks for, and finds them again for the test. It fills
+// the ad units' maker slot; the SDK's teardown ends it.
 class ScriptedAdUnitFactory : public tavik::ads::sdk::IAdUnitFactory {
 public:
+    static void Create() {
+        if (mc_this == nullptr) mc_this = std::make_unique<ScriptedAdUnitFactory>();
+    }
+    static ScriptedAdUnitFactory* _get() { return As<ScriptedAdUnitFactory>(); }
+
     std::unique_ptr<tavik::ads::sdk::IExampleAdUnit> CreateAdUnit(tavik::ads::sdk::Scenario& scenario,
                                                                   tavik::ads::sdk::EAdNetworkType::E network,
                                                                   const UnitIds& ids,

@@ -5,47 +5,27 @@
 #include "engine/core/Time.h"
 #include "engine/input/Screen.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "sdk/ads/common/IAdsGet.h"
 #include "sdk/ads/common/SdkClock.h"
-#include "sdk/ads/net/BuildConfig.h"
-#include "sdk/ads/net/NetInfo.h"
+#include "sdk/ads/entry/SdkServices.h"
 #include "sdk/ads/net/NetRequest.h"
-#include "sdk/ads/net/TRate.h"
 #include "sdk/ads/store/DevInfo.h"
-#include "sdk/ads/store/ThreadTimer.h"
-#include "sdk/ads/store/dbLocal.h"
 
-#include <unistd.h>
-
-#include <atomic>
 #include <chrono>
-#include <filesystem>
 #include <thread>
 
 namespace testing_support {
 
 using namespace tavik::ads::sdk;
 
-namespace {
-
-std::string FreshPrefsPath() {
-    static std::atomic<int> counter{0};
-    const auto path = std::filesystem::temp_directory_path() /
-                      ("carwash-sdk-" + std::to_string(getpid()) + "-" + std::to_string(counter++) + ".db");
-    std::filesystem::remove(path);
-    return path.string();
-}
-
-}  // namespace
-
 SdkRig::SdkRig(std::string prefsPath)
-    : m_prefsPath(prefsPath.empty() ? FreshPrefsPath() : prefsPath),
-      m_ownsPrefs(prefsPath.empty()),
+    : m_prefsPath(prefsPath.empty() ? m_dir.File("prefs.db") : std::move(prefsPath)),
       m_server(std::make_unique<MakerServer>(ACCOUNT_ID, TOKEN)) {
     engine::FrameLoop::Shutdown();
     engine::Screen::SetSize(1280, 720);
     engine::PlayerPrefs::Open(m_prefsPath);
-    SdkClock::SetSource([] { return UNIX_START + engine::Time::timeAsDouble(); }, [] { return std::int64_t{0}; });
+    SdkClock::SetSource([this] { return UNIX_START + engine::Time::timeAsDouble() + m_wallClockShift; },
+                        [] { return std::int64_t{0}; });
+    SdkClock::SetSteadySource([] { return engine::Time::timeAsDouble(); });
 
     m_settings.m_tavikAdsAccountId = ACCOUNT_ID;
     m_settings.m_tavikAdsToken = TOKEN;
@@ -66,32 +46,23 @@ SdkRig::SdkRig(std::string prefsPath)
 }
 
 SdkRig::~SdkRig() {
-    DevInfo::Destroy();
-    NetRequest::Destroy();
-    ThreadTimer::Destroy();
-    dbLocal::Destroy();
-    IAdsGet::Set_get(nullptr);
-    NetBase::_AUTH_TOKEN.clear();
-    NetInfo::_TAVIK_ADS_ACCOUNT_ID.clear();
-    TRate::_RATE_APP_TIME_SHOW_NEXT = TRate::_QID = TRate::_MIN_COUNT_STAR_FOR_SHOW = -1;
+    SdkServices::Destroy();
     engine::FrameLoop::Shutdown();
     SdkClock::SetSource(nullptr, nullptr);
-    if (m_ownsPrefs) std::filesystem::remove(m_prefsPath);
+    SdkClock::SetSteadySource(nullptr);
+}
+
+TavikAdsSettings& SdkRig::settings() {
+    TavikAdsSettings* created = TavikAdsSettings::_get();
+    return created != nullptr ? *created : m_settings;
 }
 
 void SdkRig::Create(const std::string& clientId) {
-    IAdsGet::Set_get(&m_settings);
-    BuildConfig::Apply(m_settings);
-    NetInfo::_TAVIK_ADS_ACCOUNT_ID = m_settings.m_tavikAdsAccountId;
-    dbLocal::Create();
-    ThreadTimer::Create(m_entry);
-    engine::HttpSettings http;
-    http.connectTimeoutSeconds = m_settings.m_netConnectTimeoutSeconds;
-    http.totalTimeoutSeconds = m_settings.m_netTotalTimeoutSeconds;
-    NetRequest::Create(m_entry, "?id=" + m_settings.m_tavikAdsAccountId + "&token=" + m_settings.m_tavikAdsToken, http);
-    DevInfo::Create(m_settings.m_GooglePlay_PackageName, m_settings.me_storeType);
+    SdkServices::Create(m_settings, m_entry, m_settings.m_GooglePlay_PackageName);
     DevInfo::_get()->OnCreate(1, clientId, "14", "321");
 }
+
+void SdkRig::SetEntryActive(bool active) { m_entry->gameObject()->SetActive(active); }
 
 void SdkRig::Frame(double dt) {
     StepFrame(dt);

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 using namespace tavik::ads::sdk;
@@ -65,6 +67,57 @@ TEST(TavikAdsSettings, BadFilesKeepTheDefaultsAndNeverLogTheToken) {
     TavikAdsSettings settings;
     EXPECT_FALSE(settings.Load("/nonexistent/tavik/settings.json"));
     EXPECT_EQ(log.Warnings().size(), 1u);
+}
+
+// A number of the right kind but outside its range keeps that one setting's default with one warning that
+// names the key; the rest of the file still applies.
+TEST(TavikAdsSettings, NumbersOutsideTheirRangeKeepTheirDefault) {
+    const TavikAdsSettings defaults;
+    const struct {
+        const char* key;
+        const char* value;
+        std::function<bool(const TavikAdsSettings&)> isDefault;
+    } cases[] = {
+        {"m_interstitialPeriodShow", "1e10", [&](auto& s) { return s.m_interstitialPeriodShow == 0; }},
+        {"m_interstitialPeriodShow", "-5", [&](auto& s) { return s.m_interstitialPeriodShow == 0; }},
+        {"m_interstitialPeriodShow", "2.5", [&](auto& s) { return s.m_interstitialPeriodShow == 0; }},
+        {"m_netConnectTimeoutSeconds", "1e300", [&](auto& s) { return s.m_netConnectTimeoutSeconds == 10.0; }},
+        {"m_netConnectTimeoutSeconds", "0", [&](auto& s) { return s.m_netConnectTimeoutSeconds == 10.0; }},
+        {"m_netConnectTimeoutSeconds", "0.0001", [&](auto& s) { return s.m_netConnectTimeoutSeconds == 10.0; }},
+        {"m_netTotalTimeoutSeconds", "-1", [&](auto& s) { return s.m_netTotalTimeoutSeconds == 30.0; }},
+        {"m_netTotalTimeoutSeconds", "601", [&](auto& s) { return s.m_netTotalTimeoutSeconds == 30.0; }},
+        {"m_contentRating", "3", [&](auto& s) { return s.m_contentRating == EContentRating::_CHILDREN; }},
+        {"me_storeType", "-1", [&](auto& s) { return s.me_storeType == EStoreType::_GOOGLE_PLAY; }},
+        {"me_bannerGravity", "6", [&](auto& s) { return s.me_bannerGravity == EGravity::BOTTOM; }},
+        {"me_bannerGravity", "1e10", [&](auto& s) { return s.me_bannerGravity == EGravity::BOTTOM; }},
+        {"me_gameTopGravity", "99", [&](auto& s) { return s.me_gameTopGravity == EGravity::BOTTOM_LEFT; }},
+        {"m_backgroungColor", R"({"r":2})", [&](auto& s) { return s.m_backgroungColor == defaults.m_backgroungColor; }},
+    };
+    for (const auto& c : cases) {
+        const std::string text = std::string(R"({"m_isAdmob":true,")") + c.key + "\":" + c.value + "}";
+        testing_support::LogCapture log;
+        TavikAdsSettings settings;
+        EXPECT_TRUE(settings.Parse(text)) << text;
+        EXPECT_TRUE(settings._isAdmob()) << text;
+        EXPECT_TRUE(c.isDefault(settings)) << text;
+        const std::string key = std::string(c.key) + (std::string(c.key) == "m_backgroungColor" ? ".r" : "");
+        EXPECT_EQ(log.CountContaining("\"" + key + "\" must be"), 1) << text;
+        EXPECT_EQ(log.Warnings().size(), 1u) << text;
+    }
+
+    // The ends of each range are taken.
+    TavikAdsSettings settings;
+    ASSERT_TRUE(settings.Parse(R"({"m_interstitialPeriodShow":2147483647,"m_netConnectTimeoutSeconds":0.001,)"
+                               R"("m_netTotalTimeoutSeconds":600,"me_bannerGravity":5,"me_gameTopGravity":0,)"
+                               R"("m_contentRating":2,"me_storeType":2,"m_backgroungColor":{"r":0,"g":1}})"));
+    EXPECT_EQ(settings.m_interstitialPeriodShow, 2147483647);
+    EXPECT_DOUBLE_EQ(settings.m_netConnectTimeoutSeconds, 0.001);
+    EXPECT_DOUBLE_EQ(settings.m_netTotalTimeoutSeconds, 600.0);
+    EXPECT_EQ(settings.me_bannerGravity, EGravity::BOTTOM_RIGHT);
+    EXPECT_EQ(settings.me_gameTopGravity, EGravity::TOP);
+    EXPECT_EQ(settings.m_contentRating, EContentRating::_ADULT);
+    EXPECT_EQ(settings.me_storeType, EStoreType::_APPLE);
+    EXPECT_EQ(settings.m_backgroungColor, engine::Color(0.0f, 1.0f, 1.0f, 1.0f));
 }
 
 TEST(TavikAdsSettings, IdentifierTexts) {

@@ -156,4 +156,28 @@ TEST_F(QuratorHandshakeTest, TheMirrorsInitDocumentIsAppliedLikeTheCuratorsOne) 
     EXPECT_EQ(rig.units().created(), 4);
 }
 
+// With no server addresses (the shipped settings) the game is offline: the handshake cannot be answered,
+// and every used type starts from its stored default rules, quietly.
+TEST(QuratorOfflineTest, OfflineTheScenariosStartFromTheStoredDefaultRules) {
+    AdsRig rig;
+    auto& s = rig.settings();
+    s._URL_QURATOR = s._URL_QURATOR_STATIC = s._URL_SESSION = s._URL_EVENT = s._URL_CRASH_REPORT = "";
+    rig.Create();
+    testing_support::LogCapture log;
+    rig.Handshake();
+    rig.sdk().Frame();
+    for (const Scenario* scenario : std::initializer_list<const Scenario*>{
+             ScenarioBanner::_get(), ScenarioInterstitial::_get(), ScenarioReward::_get()}) {
+        ASSERT_TRUE(scenario->_listRules().has_value()) << EAdUnitType::GetString(scenario->_eAdUnitType());
+        EXPECT_EQ(scenario->_listRules()->size(), 3u);
+        const auto& unit = rig.Unit(scenario->_eAdUnitType(), Network::_ADMOB);
+        ASSERT_EQ(unit.loads.size(), 1u);
+        EXPECT_EQ(unit.loads[0].price, 2);
+    }
+    EXPECT_FALSE(ScenarioGameTop::_get()->_listRules().has_value());  // the game top has no defaults
+    EXPECT_EQ(rig.main().networksAnnounced, (std::vector<Network>{Network::_ADMOB}));
+    EXPECT_TRUE(rig.server().Requests().empty());
+    EXPECT_TRUE(log.Warnings().empty());
+}
+
 }  // namespace

@@ -132,12 +132,17 @@ TEST_F(QuratorParseTest, UnreadableScenarioAnswersFallBackToTheStoredDefaults) {
         R"({"Q":[{"A":0,"R":[{"A":3,"L":1,"S":NaN}]}]})",
         deep.c_str(),
     };
+    const std::string good = R"({"Q":[{"A":0,"R":[{"U":77,"A":3,"L":-1,"S":9,"P":2}]}]})";
+    const std::vector<RuleView> defaults{{Network::_ADMOB, 0, -1, 0, 2, 50},
+                                         {Network::_ADMOB, 0, 2, 0, 1, 40},
+                                         {Network::_ADMOB, 0, 3, 0, 0, 30}};
     for (const char* document : bad) {
+        qurator().ParseScenarioNew(Type::_BANNER, good, false);
+        ASSERT_EQ(RulesOf(*ScenarioBanner::_get()), (std::vector<RuleView>{{Network::_ADMOB, 77, -1, 0, 2, 9}}));
         testing_support::LogCapture log;
         qurator().ParseScenarioNew(Type::_BANNER, document, false);
         EXPECT_EQ(log.Warnings().size(), 1u) << std::string(document).substr(0, 40);
-        EXPECT_EQ(RulesOf(*ScenarioBanner::_get()).size(), 3u) << std::string(document).substr(0, 40);
-        EXPECT_EQ(ScenarioBanner::_get()->_listRules()->front()->GetShowTime(), 50);
+        EXPECT_EQ(RulesOf(*ScenarioBanner::_get()), defaults) << std::string(document).substr(0, 40);
     }
     const auto details = Reports("Details");
     ASSERT_EQ(details.size(), std::size(bad));
@@ -179,6 +184,15 @@ TEST_F(QuratorParseTest, RewardAnswers) {
     EXPECT_EQ(dbLocal::_get()->_isRewardTimeOk(), 100);
     qurator().OnRewardData(R"({"I":false,"D":3,"S":3,"N":0})", std::nullopt);
     EXPECT_FALSE(dbLocal::_get()->_isRewardAvailable());
+
+    // Numbers past an int are cut to its ends, not errors, and nothing overflows with them.
+    qurator().OnRewardData(R"({"I":false,"D":1e30,"S":-1e30,"N":99999999999})", std::nullopt);
+    EXPECT_TRUE(dbLocal::_get()->_isRewardAvailable());
+    EXPECT_EQ(dbLocal::_get()->_isRewardTimeOk(), INT32_MAX - now);
+    TRate::Parse(R"({"N":-1e300,"Q":1e300,"R":-5})", std::nullopt);
+    EXPECT_EQ(TRate::_RATE_APP_TIME_SHOW_NEXT, INT32_MIN);
+    EXPECT_EQ(TRate::_QID, INT32_MAX);
+    EXPECT_EQ(TRate::_MIN_COUNT_STAR_FOR_SHOW, 2);
 
     qurator().OnRewardData("", std::nullopt);
     qurator().OnRewardData(R"({"D":"3"})", std::nullopt);

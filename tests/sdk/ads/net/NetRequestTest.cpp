@@ -170,14 +170,21 @@ TEST_F(NetRequestTest, EventsCarryTheirFieldsInWireOrder) {
     EXPECT_EQ(reports[1].Field("Report"), "plain");
 }
 
+// "T" is taken from the game clock as a 32-bit float and multiplied as one: at 1000.1 s that is
+// 1000099968, where a double clock would give 1000100000. It is the time the event was made, not sent.
 TEST_F(NetRequestTest, GameTimeStampIsMicrosecondsOfTheFloatClock) {
     Create();
-    rig.RunSeconds(2.5);
+    rig.StepFrame(1000.1);
     net().SendEventClick(EAdNetworkType::E::_ADMOB, EAdUnitType::E::_BANNER, 2, 1, "");
-    const std::string expected = NetRequest::GameTimeStamp();
-    rig.Frame(0.0);
-    EXPECT_EQ(rig.server().Requests("/api/ETClick").at(0).Field("T"), expected);
-    EXPECT_NEAR(std::stod(expected), 2.5e6, 1.0);
+    net().CrashError("X", "Y", "1", "z");
+    rig.server().Script("/api/ETShow", {Mode::Status500});
+    net().SendEventShowing(EAdNetworkType::E::_ADMOB, EAdUnitType::E::_BANNER, 2, 1, "");
+    rig.RunSeconds(10.0, 0.5);  // the event that failed goes again later, with its first stamp
+    EXPECT_EQ(rig.server().Requests("/api/ETClick").at(0).Field("T"), "1000099968");
+    EXPECT_EQ(rig.server().Requests("/report").at(0).Field("T"), "1000099968");
+    const auto shows = rig.server().Requests("/api/ETShow");
+    ASSERT_EQ(shows.size(), 2u);
+    EXPECT_EQ(shows[1].Field("T"), "1000099968");
 }
 
 // The queue head is retried every 8.9 s of game time until the server takes it; nothing behind it moves.
@@ -249,7 +256,7 @@ TEST_F(NetRequestTest, AFailedInitFallsBackToTheMirrorOfItsStore) {
     rig.server().SetDocument("/stat/init/h/acc-42", R"({"Q":[],"E":"from mirror h"})");
     rig.server().SetDocument("/stat/init/i/acc-42", R"({"Q":[],"E":"from mirror i"})");
     for (const auto& c : cases) {
-        DevInfo::Destroy();
+        DevInfo::DestroyInstance();
         DevInfo::Create("pkg", c.store);
         const int mirrorsBefore = rig.server().Count(c.mirrorPath);
         rig.server().Script("/api/init", {c.mode});
@@ -333,12 +340,63 @@ TEST_F(NetRequestTest, NoServerConfiguredMeansQuietFailures) {
     Answer init;
     net().QuratorInit(init.Handler(), EAdUnitType::E::_SELECT, "0", true);
     net().SendEventClick(EAdNetworkType::E::_ADMOB, EAdUnitType::E::_BANNER, 0, 1, "");
+    net().SendEventClick(EAdNetworkType::E::_ADMOB, EAdUnitType::E::_BANNER, 0, 2, "");
     rig.RunSeconds(20.0);
     EXPECT_EQ(init.calls, 1);
     EXPECT_EQ(init.text, "");
     EXPECT_TRUE(rig.server().Requests().empty());
     EXPECT_TRUE(log.Warnings().empty());
-    EXPECT_EQ(net().othersCount(), 1u);  // kept for when a server answers
+    EXPECT_EQ(net().othersCount(), 0u);  // no server could ever take them
+    EXPECT_EQ(log.CountContaining("no server is configured for /ETClick"), 1);
+}
+
+// A queued request whose server has no address is dropped with one line; what stands behind it still goes.
+TEST_F(NetRequestTest, ARequestWithoutAServerDoesNotHoldTheQueue) {
+    rig.settings()._URL_CRASH_REPORT = "";
+    Create();
+    testing_support::LogCapture log;
+    net().CrashError("Scenario", "OnShowing: _BANNER", "401", "first");
+    net().SendEventClick(EAdNetworkType::E::_ADMOB, EAdUnitType::E::_BANNER, 0, 1, "behind");
+    net().CrashWarn("Scenario", "OnShowing: _BANNER", "401", "second");
+    net().SendEventShowing(EAdNetworkType::E::_ADMOB, EAdUnitType::E::_BANNER, 0, 1, "behind too");
+    rig.RunSeconds(20.0);
+    EXPECT_EQ(rig.server().Count("/api/ETClick"), 1);
+    EXPECT_EQ(rig.server().Count("/api/ETShow"), 1);
+    EXPECT_EQ(rig.server().Count("/report"), 0);
+    EXPECT_EQ(net().othersCount(), 0u);
+    EXPECT_EQ(log.CountContaining("no server is configured for /report"), 1);
+}
+
+// While the SDK's object is inactive no sending routine can start: the queue must not think one runs, and
+// a request with an answer handler hears that it failed.
+TEST_F(NetRequestTest, ARefusedSendDoesNotLeaveTheQueueBusy) {
+    Create();
+    rig.SetEntryActive(false);
+    net().SendEventClick(EAdNetworkType::E::_ADMOB, EAdUnitType::E::_BANNER, 0, 1, "while inactive");
+    net().SendSessionTime(13);
+    Answer init;
+    net().QuratorInit(init.Handler(), EAdUnitType::E::_BANNER, "", true);
+    EXPECT_EQ(init.calls, 1);  // failed at once, its mirror too, as without a server
+    EXPECT_EQ(init.text, "");
+    rig.RunSeconds(1.0);
+    EXPECT_TRUE(rig.server().Requests().empty());
+    rig.SetEntryActive(true);
+    net().SendEventClick(EAdNetworkType::E::_ADMOB, EAdUnitType::E::_BANNER, 0, 2, "after");
+    rig.RunSeconds(1.0);
+    const auto clicks = rig.server().Requests("/api/ETClick");
+    ASSERT_EQ(clicks.size(), 2u);
+    EXPECT_EQ(clicks[0].Field("TavikAdId"), "while inactive");
+    EXPECT_EQ(clicks[1].Field("TavikAdId"), "after");
+
+    // Deactivated while a queued request waits for its retry: its routine is stopped, the mark goes too.
+    rig.server().Script("/api/ETClick", {Mode::Status500});
+    net().SendEventClick(EAdNetworkType::E::_ADMOB, EAdUnitType::E::_BANNER, 0, 3, "stopped");
+    rig.RunSeconds(1.0);
+    rig.SetEntryActive(false);
+    rig.SetEntryActive(true);
+    net().SendEventClick(EAdNetworkType::E::_ADMOB, EAdUnitType::E::_BANNER, 0, 4, "last");
+    rig.RunSeconds(1.0);
+    EXPECT_EQ(rig.server().Count("/api/ETClick"), 5);  // "stopped" again, then "last"
 }
 
 TEST_F(NetRequestTest, TheTokenNeverReachesTheLog) {

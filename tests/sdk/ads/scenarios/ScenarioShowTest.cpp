@@ -160,13 +160,26 @@ TEST_F(ScenarioShowTest, BannerShowsWhileUnpausedForItsTimeAndThenLoadsTheNext) 
     EXPECT_EQ(unit.gravities, std::vector<EGravity>{EGravity::TOP});
 }
 
+// Started awake the banner is not paused: its first load is one to show, the ad goes on screen once
+// loaded with no BannerShow, and its countdown runs to the next load. (Started asleep, the load is not one
+// to show: BannerShowsWhileUnpausedForItsTimeAndThenLoadsTheNext.)
 TEST_F(ScenarioShowTest, BannerStartedAwakeShowsItsFirstAdWithoutBeingAsked) {
     rig.settings().m_bannerStartAwake = true;
     Create();
     Rules(Type::_BANNER, R"({"A":0,"R":[{"U":1,"A":3,"L":-1,"S":30,"P":0}]})");
+    ScenarioBanner& banner = *ScenarioBanner::_get();
     ScriptedAdUnit& unit = Unit(Type::_BANNER);
+    EXPECT_FALSE(banner._isPause());
+    ASSERT_EQ(unit.loads.size(), 1u);
+    EXPECT_TRUE(unit.loads[0].isLoadedAndShowing);
     unit.Loaded();
-    EXPECT_TRUE(ScenarioBanner::_get()->_isShow());
+    EXPECT_TRUE(banner._isShow());
+    EXPECT_EQ(unit.shows, std::vector<int>{30});
+    EXPECT_EQ(ThreadTimer::_get()->bannerTime(), 30);
+    rig.sdk().RunSeconds(31.0);
+    EXPECT_EQ(unit.destroys, 1);
+    ASSERT_EQ(unit.loads.size(), 2u);
+    EXPECT_TRUE(unit.loads[1].isLoadedAndShowing);
 }
 
 TEST_F(ScenarioShowTest, GameTopRotatesThroughItsEntries) {
@@ -200,6 +213,42 @@ TEST_F(ScenarioShowTest, GameTopRotatesThroughItsEntries) {
     unit.FailedToLoad();
     EXPECT_EQ(unit.loads.size(), before);
     EXPECT_EQ(rig.server().Count("/api/init") + rig.server().Count("/api/gs"), 0);  // it never asks for more
+}
+
+constexpr const char* kThreeTops = R"({"G":{"TopShowTime":5},"Q":[{"A":3,"R":[{"T":"a"},{"T":"b"},{"T":"c"}]}]})";
+
+std::vector<int> Served(const ScriptedAdUnit& unit) {
+    std::vector<int> served;
+    for (const auto& load : unit.loads) served.push_back(load.ruleId);
+    return served;
+}
+
+// Entries that all fail inside the load: one round, then the rotation rests until it is asked again.
+TEST_F(ScenarioShowTest, AGameTopWhoseEntriesAllFailAtOnceStopsAfterOneRound) {
+    Create();
+    rig.units().failAtOnce = true;
+    Qurator::_get()->OnInit(Type::_SELECT, kThreeTops);
+    const ScriptedAdUnit& unit = Unit(Type::_GAME_TOP, Network::_GAME_OFFERS);
+    EXPECT_EQ(Served(unit), (std::vector<int>{0, 1, 2}));
+    ScenarioGameTop::_get()->SetPause(false);  // the game shows the game top: a new round
+    EXPECT_EQ(Served(unit), (std::vector<int>{0, 1, 2, 0, 1, 2}));
+}
+
+// Failures reported later: each one moves on, but a round in which nothing loaded ends the rotation; a
+// load that succeeds starts the count again.
+TEST_F(ScenarioShowTest, AGameTopWhoseEntriesAllFailLaterStopsAfterOneRound) {
+    Create();
+    Qurator::_get()->OnInit(Type::_SELECT, kThreeTops);
+    ScriptedAdUnit& unit = Unit(Type::_GAME_TOP, Network::_GAME_OFFERS);
+    for (int i = 0; i < 3; ++i) unit.FailedToLoad();
+    EXPECT_EQ(Served(unit), (std::vector<int>{0, 1, 2}));
+
+    ScenarioGameTop::_get()->SetPause(false);
+    unit.Loaded();
+    ASSERT_EQ(unit.shows.size(), 1u);
+    rig.sdk().RunSeconds(5.5);  // its time is over: the next entry loads
+    for (int i = 0; i < 3; ++i) unit.FailedToLoad();
+    EXPECT_EQ(Served(unit), (std::vector<int>{0, 1, 2, 0, 1, 2, 0}));
 }
 
 }  // namespace

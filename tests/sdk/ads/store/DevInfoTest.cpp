@@ -26,7 +26,7 @@ TEST(DevInfo, ClientIdComesFromThePluginOrTheStoreOrIsReported) {
     EXPECT_EQ(rig.server().Count("/report"), 0);
 
     dbLocal::_get()->Set_clientID("");
-    DevInfo::Destroy();
+    DevInfo::DestroyInstance();
     DevInfo::Create("com.example.carwash", tavik::ads::sdk::EStoreType::_GOOGLE_PLAY);
     DevInfo::_get()->OnCreate(0, "", "15", "322");
     EXPECT_EQ(DevInfo::_get()->_CLIENT_ID(), "");
@@ -44,7 +44,7 @@ TEST(DevInfo, OperatingSystemCodeFollowsTheStore) {
     using tavik::ads::sdk::EStoreType;
     for (const auto& [store, code] : {std::pair{EStoreType::_GOOGLE_PLAY, "0"}, {EStoreType::_HUAWEI, "1"},
                                       {EStoreType::_APPLE, "2"}, {static_cast<EStoreType>(7), "2"}}) {
-        DevInfo::Destroy();
+        DevInfo::DestroyInstance();
         DevInfo::Create("pkg", store);
         EXPECT_EQ(DevInfo::_get()->_OPERATING_SYSTEM(), code);
     }

@@ -9,6 +9,13 @@ namespace {
 using tavik::ads::sdk::ThreadTimer;
 using testing_support::SdkRig;
 
+engine::Routine CountFrames(int& frames) {
+    while (true) {
+        ++frames;
+        co_await engine::WaitForFrames{1};
+    }
+}
+
 class ThreadTimerTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -102,6 +109,17 @@ TEST_F(ThreadTimerTest, StopEndsCountingForGood) {
     EXPECT_EQ(timer().activeTimeSecond(), counted);
     EXPECT_EQ(rig.server().Count("/api/session"), 0);
     EXPECT_EQ(timer().GetActiveTimeInSecond(0), counted);
+}
+
+// The entry component carries other routines too (requests, waits): the timer's stop ends only its own.
+TEST_F(ThreadTimerTest, StopLeavesTheOtherRoutinesOfItsComponentRunning) {
+    int frames = 0;
+    rig.entry()->StartRoutine("Other", CountFrames(frames));
+    timer().Stop();
+    for (int frame = 0; frame < 10; ++frame) rig.StepFrame(0.1);
+    EXPECT_EQ(frames, 11);
+    EXPECT_TRUE(rig.entry()->IsRoutineRunning("Other"));
+    EXPECT_FALSE(rig.entry()->IsRoutineRunning(ThreadTimer::ROUTINE_NAME));
 }
 
 }  // namespace
