@@ -38,9 +38,9 @@ SystemState& State() {
     return *state;
 }
 
-bool SilentForced() {
+bool AudioSetting(const char* wanted) {
     const char* value = std::getenv("CARWASH_AUDIO");
-    return value != nullptr && strcasecmp(value, "silent") == 0;
+    return value != nullptr && strcasecmp(value, wanted) == 0;
 }
 
 void OpenSilentBackend() {
@@ -56,7 +56,7 @@ void AudioSystem::Open() {
     SystemState& s = State();
     if (s.backend != Backend::Closed) return;
     ++s.generation;
-    if (SilentForced()) {
+    if (AudioSetting("silent")) {
         OpenSilentBackend();
         Log::Info("audio: silent (CARWASH_AUDIO=silent)");
         return;
@@ -85,6 +85,8 @@ void AudioSystem::Open() {
     const char* driver = SDL_GetCurrentAudioDriver();
     Log::Info("audio: {} Hz, {} channels, driver {}", s.frequency, s.channels, driver != nullptr ? driver : "?");
 }
+
+bool AudioSystem::DeviceRequested() { return AudioSetting("device"); }
 
 void AudioSystem::OpenSilent() {
     SystemState& s = State();
