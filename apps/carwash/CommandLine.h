@@ -2,12 +2,21 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace carwash {
 
 // What the program was asked to do.
 struct CommandLine {
+    // The logical screen height: below this the interface cannot be read, above it the canvas of a
+    // headless run would take gigabytes.
+    static constexpr int kMinHeight = 120;
+    static constexpr int kMaxHeight = 4320;
+    // Four hours at 60 frames per second: long enough for any soak run, short enough to end.
+    static constexpr long kMaxFrames = 4L * 60 * 60 * 60;
+
     bool headless = false;
+    bool sound = false;
     long frames = 600;
     std::string screenshot;
     std::string aspect = "16:9";
@@ -17,10 +26,14 @@ struct CommandLine {
     std::string assets;
     bool help = false;
 
-    // The logical screen for the chosen shape; none for an unknown shape.
+    // The logical screen for the chosen shape; none for a shape that is not offered.
     std::optional<std::pair<int, int>> ScreenSize() const;
+    // The options as given, each value checked against its range; none with the reason in `error`.
     static std::optional<CommandLine> Parse(int argc, char** argv, std::string& error);
-    static const char* Usage();
+    // Whether the files named on the command line can be used: the asset package is a package and the
+    // screenshot's folder takes a new file. False with the reason in `error`.
+    bool CheckFiles(std::string& error) const;
+    static std::string Usage();
 };
 
 }  // namespace carwash

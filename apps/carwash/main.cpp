@@ -19,7 +19,8 @@ void SetUpPackage(const carwash::CommandLine& cl) {
 }
 
 int RunHeadless(const carwash::CommandLine& cl, int width, int height) {
-    engine::HeadlessRunner runner(width, height);
+    engine::HeadlessRunner runner(width, height, engine::HeadlessRunner::kFrameTime,
+                                  cl.sound ? engine::HeadlessRunner::Sound::Device : engine::HeadlessRunner::Sound::Silent);
     engine::SceneManager::LoadScene(game::GameScene::kBuildIndex);
     for (long i = 0; i < cl.frames && !engine::Application::IsQuitRequested(); ++i) runner.Step();
     if (!cl.screenshot.empty()) {
@@ -34,10 +35,13 @@ int RunHeadless(const carwash::CommandLine& cl, int width, int height) {
 int main(int argc, char** argv) {
     std::string error;
     const auto cl = carwash::CommandLine::Parse(argc, argv, error);
-    if (!cl || cl->help) {
-        if (!cl) std::fprintf(stderr, "carwash: %s\n", error.c_str());
-        std::fputs(carwash::CommandLine::Usage(), cl ? stdout : stderr);
-        return cl ? 0 : 2;
+    if (cl && cl->help) {
+        std::fputs(carwash::CommandLine::Usage().c_str(), stdout);
+        return 0;
+    }
+    if (!cl || !cl->CheckFiles(error)) {
+        std::fprintf(stderr, "carwash: %s\n(carwash --help lists the options)\n", error.c_str());
+        return 2;
     }
     SetUpPackage(*cl);
     const auto [width, height] = *cl->ScreenSize();

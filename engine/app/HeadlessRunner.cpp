@@ -1,18 +1,27 @@
 #include "engine/app/HeadlessRunner.h"
 
 #include "engine/app/FrameLoop.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/input/Screen.h"
 #include "engine/render/internal/SoftwareCanvas.h"
 
 namespace engine {
 
-HeadlessRunner::HeadlessRunner(int width, int height, double frameTime) : m_frameTime(frameTime) {
+HeadlessRunner::HeadlessRunner(int width, int height, double frameTime, Sound sound) : m_frameTime(frameTime) {
     Screen::SetSize(width, height);
+    if (sound == Sound::Device || AudioSystem::DeviceRequested()) {
+        if (AudioSystem::backend() != AudioSystem::Backend::Device) {
+            AudioSystem::Close();
+            AudioSystem::Open();  // still silent without a device or with CARWASH_AUDIO=silent
+        }
+    } else {
+        AudioSystem::OpenSilent();
+    }
 }
 
 HeadlessRunner::~HeadlessRunner() {
     m_canvas.reset();
-    FrameLoop::Shutdown();
+    FrameLoop::Shutdown();  // closes the audio too
 }
 
 void HeadlessRunner::Step(int frames) {

@@ -2,6 +2,7 @@
 
 #include "engine/input/ScriptedInput.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -14,7 +15,12 @@ class Texture2D;
 // Runs the game without a display: fixed frame steps, scripted touches, PNG screenshots.
 class HeadlessRunner {
 public:
-    explicit HeadlessRunner(int width = 1280, int height = 720, double frameTime = 1.0 / 60.0);
+    static constexpr double kFrameTime = 1.0 / 60.0;
+    // Silent unless the device is asked for, here or by CARWASH_AUDIO=device: a sound on the device ends
+    // on the mixer's real clock, which would make a run depend on how fast the machine is.
+    enum class Sound : std::int32_t { Silent, Device };
+
+    explicit HeadlessRunner(int width = 1280, int height = 720, double frameTime = kFrameTime, Sound sound = Sound::Silent);
     ~HeadlessRunner();
     HeadlessRunner(const HeadlessRunner&) = delete;
     HeadlessRunner& operator=(const HeadlessRunner&) = delete;

@@ -41,9 +41,9 @@ struct SystemState {
 
 SystemState& State() { return EngineContext::Get<SystemState>(); }
 
-bool SilentForced() {
+bool AudioSetting(const char* wanted) {
     const char* value = std::getenv("CARWASH_AUDIO");
-    return value != nullptr && strcasecmp(value, "silent") == 0;
+    return value != nullptr && strcasecmp(value, wanted) == 0;
 }
 
 void OpenSilentBackend() {
@@ -59,7 +59,7 @@ void AudioSystem::Open() {
     SystemState& s = State();
     if (s.backend != Backend::Closed) return;
     ++g_generation;
-    if (SilentForced()) {
+    if (AudioSetting("silent")) {
         OpenSilentBackend();
         Log::Info("audio: silent (CARWASH_AUDIO=silent)");
         return;
@@ -88,6 +88,8 @@ void AudioSystem::Open() {
     const char* driver = SDL_GetCurrentAudioDriver();
     Log::Info("audio: {} Hz, {} channels, driver {}", s.frequency, s.channels, driver != nullptr ? driver : "?");
 }
+
+bool AudioSystem::DeviceRequested() { return AudioSetting("device"); }
 
 void AudioSystem::OpenSilent() {
     SystemState& s = State();

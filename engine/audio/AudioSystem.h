@@ -21,6 +21,9 @@ public:
     // environment) the silent backend is used, with one warning when a device was tried and failed.
     // Loading a clip or playing a source opens the system on first use.
     static void Open();
+    // True with CARWASH_AUDIO=device in the environment: the device is wanted even where a run would be
+    // silent by default (headless runs).
+    static bool DeviceRequested();
     // Opens the silent backend whatever the environment says (tests, tools, screenshot runs).
     static void OpenSilent();
     // Stops every source and closes the device. Clips stay valid with their lengths; after a later

@@ -151,6 +151,7 @@ void Tween::Advance(Running& t) {
 
 void Tween::UpdateAll() {
     auto& all = All();
+    s_updating = true;
     const std::size_t count = all.size();  // tweens started by callbacks begin next frame
     for (std::size_t i = 0; i < count; ++i) {
         std::shared_ptr<Running> t = all[i];
@@ -163,6 +164,7 @@ void Tween::UpdateAll() {
         if (t->createdFrame == Time::frameCount()) continue;
         Advance(*t);
     }
+    s_updating = false;
     std::erase_if(all, [](const auto& t) { return t->stopped; });
 }
 
@@ -202,6 +204,10 @@ int Tween::CountAll() {
     return count;
 }
 
-void Tween::StopAll() { All().clear(); }
+void Tween::StopAll() {
+    // A callback may stop them all while UpdateAll walks the list: they are marked, and it drops them.
+    for (auto& t : All()) t->stopped = true;
+    if (!s_updating) All().clear();
+}
 
 }  // namespace engine

@@ -33,6 +33,7 @@ private:
     static void CaptureStart(Running& t);
     static void EndCycle(Running& t);
     static std::vector<std::shared_ptr<Running>>& All();
+    static inline bool s_updating = false;  // UpdateAll is walking the list
 };
 
 }  // namespace engine

@@ -36,6 +36,9 @@ engine::Rect UsefulFeatures::SafeAres() {
 engine::ScreenOrientation UsefulFeatures::ScreenOrientation() {
     if (_screenOrientation == engine::ScreenOrientation::AutoRotation) {
         const engine::Vector2 size = CameraSize();
+        // Without a camera view yet the screen's own shape answers, and nothing is kept: the first view
+        // decides for the run.
+        if (size == engine::Vector2{}) return engine::Screen::orientation();
         _screenOrientation = size.x > size.y ? engine::ScreenOrientation::LandscapeLeft : engine::ScreenOrientation::Portrait;
     }
     return _screenOrientation;

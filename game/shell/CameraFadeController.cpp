@@ -40,11 +40,14 @@ void CameraFadeController::CameraFadeIn() { CameraFadeIn(nullptr, ""); }
 void CameraFadeController::CameraFadeOut() { CameraFadeOut(nullptr, ""); }
 
 void CameraFadeController::OnColorUpdate(float val) {
+    m_alpha = val;
     if (!selfSprite) return;
     engine::Color c = selfSprite->color();
     c.a = val;
     selfSprite->SetColor(c);
 }
+
+float CameraFadeController::CoverAlpha() const { return selfSprite ? selfSprite->color().a : m_alpha; }
 
 void CameraFadeController::UpdateColor(float to, float delay) {
     if (selfSprite && !selfSprite->enabled()) selfSprite->SetEnabled(true);
@@ -54,7 +57,7 @@ void CameraFadeController::UpdateColor(float to, float delay) {
     p.type = engine::TweenType::Value;
     p.time = timeCameraFade;
     p.delay = delay;
-    p.fromValue = selfSprite ? selfSprite->color().a : 0.0f;
+    p.fromValue = CoverAlpha();
     p.toValue = to;
     p.ease = engine::EaseType::linear;
     p.ignoreTimeScale = true;
@@ -74,8 +77,8 @@ void CameraFadeController::OnColorComplete() {
     ICameraFade* receiver = eventReceiver.get();
     if (receiver == nullptr) return;
     eventReceiver = nullptr;
-    if (selfSprite && selfSprite->color().a == 0.0f) {
-        selfSprite->SetEnabled(false);
+    if (CoverAlpha() == 0.0f) {
+        if (selfSprite) selfSprite->SetEnabled(false);
         receiver->OnCameraFadeOutComplete();
     } else {
         receiver->OnCameraFadeInComplete();

@@ -38,7 +38,10 @@ public:
 
 private:
     void UpdateColor(float to, float delay);
+    // The cover's opacity: the sprite's when there is one, else the last value the fade gave.
+    float CoverAlpha() const;
     bool isFadeInProgress = false;
+    float m_alpha = 1.0f;
 };
 
 }  // namespace game

@@ -41,7 +41,12 @@ std::vector<dbLanguageData> TdbLangiage::Apply() const {
     std::vector<dbLanguageData> languages;
     for (const std::string& entry : Data) {
         const auto split = entry.find('=');
-        const std::optional<int> id = split == std::string::npos ? std::nullopt : Number(std::string_view(entry).substr(split + 1));
+        std::optional<int> id;
+        if (split != std::string::npos) {
+            // The number is the second "="-separated part: whatever follows a further "=" is not read.
+            const auto end = entry.find('=', split + 1);
+            id = Number(std::string_view(entry).substr(split + 1, end == std::string::npos ? end : end - split - 1));
+        }
         if (!id) {
             engine::Log::Warning("language table entry \"{}\" is not name=number; left out", entry);
             continue;

@@ -15,7 +15,8 @@ public:
 
     // None, with the reader's message in the log, when the text is not a table of that form.
     static std::optional<TdbLangiage> FromJson(const std::string& text);
-    // The languages in table order; an entry that is not name=number is left out with a warning.
+    // The languages in table order, each read as name=number[=...]; an entry without a number there is left
+    // out with a warning.
     std::vector<dbLanguageData> Apply() const;
 };
 

@@ -4,6 +4,8 @@
 #include "engine/render/Texture2D.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 
 namespace engine {
@@ -16,10 +18,13 @@ std::shared_ptr<Texture2D> SoftwareCanvas::ReadPixels() const {
 
 bool SoftwareCanvas::SavePNG(const std::string& path) const {
     const auto png = ReadPixels()->EncodeToPNG();
+    errno = 0;
     std::ofstream out(path, std::ios::binary);
     out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    out.close();  // a full disk shows only when the buffer is written out
     if (!out) {
-        Log::Warning("Screenshot {} could not be written", path);
+        const int reason = errno;
+        Log::Warning("Screenshot {} could not be written: {}", path, reason != 0 ? std::strerror(reason) : "unknown error");
         return false;
     }
     return true;

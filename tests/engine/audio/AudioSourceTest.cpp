@@ -198,7 +198,7 @@ TEST_F(AudioSourceTest, PlayOnAwakeStartsWhenEnabledAndDisableStops) {
 TEST_F(AudioSourceTest, ManySourcesEachEndAtTheirOwnLength) {
     constexpr int kSources = 300;
     std::vector<std::shared_ptr<AudioClip>> clips;
-    for (int i = 1; i <= 10; ++i) clips.push_back(AudioClip::LoadFromFile(files.Wav("c" + std::to_string(i) + ".wav", 4410u * i)));
+    for (int i = 1; i <= 10; ++i) clips.push_back(AudioClip::LoadFromFile(files.Wav(std::to_string(i) + "-tenths.wav", 4410u * i)));
     std::vector<std::unique_ptr<AudioSource>> sources;
     const int before = AudioSystem::sourceCount();
     for (int i = 0; i < kSources; ++i) {

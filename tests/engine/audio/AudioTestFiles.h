@@ -1,26 +1,18 @@
 #pragma once
 
+#include "tests/support/TempDir.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 // Sound files made by the tests themselves, in a folder of their own.
 class AudioFiles {
 public:
-    AudioFiles() {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        m_dir = std::filesystem::temp_directory_path() /
-                ("carwash-audio-" + std::to_string(::getpid()) + "-" + info->test_suite_name() + "-" + info->name());
-        std::filesystem::remove_all(m_dir);
-        std::filesystem::create_directories(m_dir);
-    }
-    ~AudioFiles() { std::filesystem::remove_all(m_dir); }
-
     // A 16-bit PCM WAV of `frames` sample frames: a quiet square wave, so a device really plays something.
     std::string Wav(const std::string& name, std::uint32_t frames, std::uint32_t rate = 44100,
                     std::uint16_t channels = 1) const {
@@ -47,16 +39,16 @@ public:
     }
 
     std::string Write(const std::string& name, const std::string& bytes) const {
-        const std::string path = (m_dir / name).string();
+        const std::string path = m_dir.File(name);
         std::ofstream out(path, std::ios::binary | std::ios::trunc);
         out << bytes;
         return path;
     }
 
-    std::string Path(const std::string& name) const { return (m_dir / name).string(); }
+    std::string Path(const std::string& name) const { return m_dir.File(name); }
 
 private:
-    std::filesystem::path m_dir;
+    testing_support::TempDir m_dir{"audio"};
 };
 
 // The packaged sounds: resource path without extension → file.

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,15 @@ public:
     bool spawned = false;
 };
 
+struct IGreeter {
+    virtual ~IGreeter() = default;
+    virtual int Greet() = 0;
+};
+class Greeter : public Component, public IGreeter {
+public:
+    int Greet() override { return 7; }
+};
+
 void Frame() {
     Lifecycle::Update();
     Lifecycle::LateUpdate();
@@ -52,12 +62,16 @@ protected:
 
 TEST_F(LifecycleTest, OrderFromCreationToDestruction) {
     GameObject* go = GameObject::Create("go");
-    go->AddComponent<Recorder>();
+    auto* rec = go->AddComponent<Recorder>();
+    Ref<Recorder> ref = rec;
     Frame();
     Frame();
     Object::Destroy(go);
-    EXPECT_EQ(go->GetComponent<Recorder>(), go->GetComponent<Recorder>());  // still usable this frame
+    // Destroyed objects stay whole until the end of the frame: their components are still found.
+    EXPECT_EQ(go->GetComponent<Recorder>(), rec);
+    EXPECT_EQ(ref.get(), rec);
     Frame();
+    EXPECT_FALSE(ref);
     const std::vector<std::string> expected = {"r.Awake", "r.OnEnable", "r.Start", "r.Update", "r.LateUpdate",
                                                "r.Update", "r.LateUpdate", "r.Update", "r.LateUpdate",
                                                "r.OnDisable", "r.OnDestroy"};
@@ -118,23 +132,25 @@ TEST_F(LifecycleTest, RefExpiresOnlyWhenTheDeferredDestroyRuns) {
 TEST_F(LifecycleTest, DestroyingOneComponentLeavesTheObject) {
     GameObject* go = GameObject::Create("go");
     auto* rec = go->AddComponent<Recorder>();
+    auto* other = go->AddComponent<Greeter>();
+    Ref<GameObject> goRef = go;
     Ref<Recorder> ref = rec;
+    Ref<Greeter> otherRef = other;
     Object::Destroy(rec);
     Object::Destroy(rec);  // twice is once
     SceneManager::EndOfFrame();
     EXPECT_FALSE(ref);
     EXPECT_EQ(go->GetComponent<Recorder>(), nullptr);
     EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "r.OnDestroy"), 1);
+    // The object and its other components live on, and it still takes part in the frame.
+    EXPECT_EQ(goRef.get(), go);
+    EXPECT_EQ(otherRef.get(), other);
+    EXPECT_EQ(go->GetComponent<Greeter>(), other);
+    EXPECT_EQ(SceneManager::GetActiveScene()->rootCount(), 1);
+    go->AddComponent<Recorder>([](Recorder& r) { r.label = "again"; });
+    Frame();
+    EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "again.Update"), 1);
 }
-
-struct IGreeter {
-    virtual ~IGreeter() = default;
-    virtual int Greet() = 0;
-};
-class Greeter : public Component, public IGreeter {
-public:
-    int Greet() override { return 7; }
-};
 
 TEST_F(LifecycleTest, RefToInterfaceAndFindByTagAndPersistence) {
     GameObject* cam = GameObject::Create("cam");

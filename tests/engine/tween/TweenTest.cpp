@@ -132,6 +132,40 @@ TEST_F(TweenTest, PauseResumeStopAndUnscaledTime) {
     EXPECT_NEAR(sr->color().a, 0.5f, 1e-4f);  // game time stands still
 }
 
+// A completion callback that stops every tween, with more tweens behind it in the list, and one that
+// starts a new tween after stopping them all: the frame ends cleanly and only the new tween runs on.
+TEST_F(TweenTest, CallbackThatStopsAllTweensEndsThemAll) {
+    TweenParams shortOne;
+    shortOne.type = TweenType::Value;
+    shortOne.time = 0.1f;
+    int later = 0;
+    int updatesAfterStop = 0;
+    shortOne.onComplete = [&] {
+        Tween::StopAll();
+        TweenParams next;
+        next.type = TweenType::Value;
+        next.time = 1.0f;
+        next.onUpdate = [&](float) { ++later; };
+        Tween::Start(go, next);
+    };
+    Tween::Start(go, shortOne);
+    for (int i = 0; i < 5; ++i) {
+        TweenParams longOne;
+        longOne.type = TweenType::Value;
+        longOne.time = 5.0f;
+        longOne.onUpdate = [&](float) { if (later > 0) ++updatesAfterStop; };
+        Tween::Start(GameObject::Create("other"), longOne);
+    }
+    runner.Step(1);
+    EXPECT_EQ(Tween::CountAll(), 1);
+    runner.Step(3);
+    EXPECT_EQ(later, 3);
+    EXPECT_EQ(updatesAfterStop, 0);
+    EXPECT_EQ(Tween::CountAll(), 1);
+    Tween::StopAll();
+    EXPECT_EQ(Tween::CountAll(), 0);
+}
+
 TEST_F(TweenTest, TweenEndsWithItsObject) {
     TweenParams p;
     p.type = TweenType::Scale;

@@ -53,6 +53,20 @@ TEST_F(UsefulFeaturesTest, ValuesAreKeptFromTheirFirstUse) {
     EXPECT_NEAR(safe.width, 2.0f * 720.0f / 1280.0f, 1e-5f);  // read now, on the new screen
 }
 
+// Read before any camera exists, the orientation follows the screen and is not kept: the first camera
+// view decides it for the run.
+TEST_F(UsefulFeaturesTest, OrientationReadBeforeACameraIsDecidedByTheFirstView) {
+    engine::HeadlessRunner runner(1280, 720);
+    EXPECT_EQ(UsefulFeatures::ScreenOrientation(), engine::ScreenOrientation::LandscapeLeft);
+    engine::Screen::SetSize(720, 1280);
+    EXPECT_EQ(UsefulFeatures::ScreenOrientation(), engine::ScreenOrientation::Portrait);
+    engine::Screen::SetSize(1280, 720);
+    MainCamera(1.0f);
+    EXPECT_EQ(UsefulFeatures::ScreenOrientation(), engine::ScreenOrientation::LandscapeLeft);
+    engine::Screen::SetSize(720, 1280);
+    EXPECT_EQ(UsefulFeatures::ScreenOrientation(), engine::ScreenOrientation::LandscapeLeft);  // kept from now on
+}
+
 TEST_F(UsefulFeaturesTest, SafeAreaWithoutInsetsIsTheWholeScreenTwoUnitsHigh) {
     engine::HeadlessRunner runner(1280, 720);
     const engine::Rect safe = UsefulFeatures::SafeAres();

@@ -82,6 +82,23 @@ TEST_F(CameraFadeControllerTest, NamedMethodIsCalledOnTheTargetAndStaysStored) {
     EXPECT_EQ(calls, 2);
 }
 
+// Without a cover sprite the fade still runs its time, and each end is reported as the one reached.
+TEST(CameraFadeWithoutCoverTest, EachFadeReportsItsOwnEnd) {
+    engine::HeadlessRunner runner{320, 180, 0.1};
+    auto* fade = engine::GameObject::Create("fade")->AddComponent<CameraFadeController>();
+    Receiver* receiver = engine::GameObject::Create("r")->AddComponent<Receiver>();
+    fade->CameraFadeOut(receiver);
+    runner.Step(7);
+    EXPECT_TRUE(receiver->calls.empty());
+    runner.Step(2);
+    fade->CameraFadeIn(receiver, 0.0f);
+    runner.Step(9);
+    fade->CameraFadeOut(receiver);
+    runner.Step(9);
+    EXPECT_EQ(receiver->calls, (std::vector<std::string>{"out", "in", "out"}));
+    EXPECT_FALSE(fade->IsFadeInProgress());
+}
+
 TEST(CameraControllerTest, GuiCameraFallsBackToTheMainCameraAndKeepsIt) {
     engine::HeadlessRunner runner;
     engine::GameObject* camGo = engine::GameObject::Create("cam");

@@ -12,12 +12,11 @@
 #include "game/shell/GameMainClass.h"
 #include "game/shell/LevelPrefabController.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -42,34 +41,42 @@ protected:
     }
     void TearDown() override {
         engine::EngineContext::Reset();
-        for (const char* suffix : {"", "-wal", "-shm"}) std::remove((m_prefs + suffix).c_str());
     }
 
     LEVEL_TYPE Current() const { return GameMainClass::instance ? GameMainClass::instance->curentLevel : LEVEL_TYPE::None; }
+    static float CoverAlpha() { return CameraFadeController::instance->selfSprite->color().a; }
     bool Settled() const {
         return GameMainClass::instance != nullptr && !CameraFadeController::instance->IsFadeInProgress() &&
                !CameraFadeController::instance->selfSprite->enabled();
     }
-    // Records each frame's level and fade state as events when they change.
-    void RecordUntilSettled(std::vector<std::string>& events, int maxFrames = 400) {
+    // Steps frame by frame and records the level, the fade and the quit request whenever they change, until
+    // `done` (given the frame's number in this recording) answers true.
+    void Record(std::vector<std::string>& events, const std::function<bool(int)>& done, int maxFrames = 400) {
         std::string lastLevel, lastFade;
+        bool quit = engine::Application::IsQuitRequested();
         for (int i = 0; i < maxFrames; ++i) {
             runner.Step();
             const std::string level = GameMainClass::instance ? std::to_string(static_cast<int>(Current())) : "none";
-            const float alpha = CameraFadeController::instance->selfSprite->color().a;
+            const float alpha = CoverAlpha();
             const std::string fade = alpha >= 1.0f ? "covered" : alpha <= 0.0f ? "clear" : "fading";
             if (fade != lastFade) events.push_back(fade);
             if (level != lastLevel) events.push_back("level " + level);
+            if (!quit && engine::Application::IsQuitRequested()) events.push_back("quit");
             lastLevel = level;
             lastFade = fade;
-            if (i > 5 && Settled() && fade == "clear") return;
+            quit = engine::Application::IsQuitRequested();
+            if (done(i)) return;
         }
+    }
+    void RecordUntilSettled(std::vector<std::string>& events) {
+        Record(events, [this](int i) { return i > 5 && Settled() && CoverAlpha() <= 0.0f; });
     }
     void Tap() {
         runner.script().Tap(runner.frame() + 1, 0, {640, 360});
     }
 
-    const std::string m_prefs = ::testing::TempDir() + "/level-flow-" + std::to_string(getpid()) + ".sqlite";
+    testing_support::TempDir m_dir{"level-flow"};
+    const std::string m_prefs = m_dir.File("prefs.sqlite");
     engine::HeadlessRunner runner{1280, 720};
 };
 
@@ -124,11 +131,22 @@ TEST_F(LevelFlowTest, BackTwiceStartsOneChangeAndLeadsToPrevLevel) {
 TEST_F(LevelFlowTest, ExitCoversTheScreenAndQuitsWithoutAnInterstitial) {
     std::vector<std::string> events;
     RecordUntilSettled(events);
+    ASSERT_FALSE(engine::Application::IsQuitRequested());
     testing_support::LogCapture log;
+    events.clear();
     GameMainClass::instance->OnBack();  // the menu's previous level is Exit
-    runner.StepUntil([] { return engine::Application::IsQuitRequested(); }, 200);
-    EXPECT_TRUE(engine::Application::IsQuitRequested());
-    EXPECT_FLOAT_EQ(CameraFadeController::instance->selfSprite->color().a, 1.0f);
+    Record(events, [](int) { return engine::Application::IsQuitRequested(); });
+    // The quit comes once the cover is opaque, in the frame its fade ends, with the menu still under it.
+    const std::vector<std::string> expected = {"clear", "level 1", "fading", "covered", "quit"};
+    EXPECT_EQ(events, expected);
+    EXPECT_TRUE(CameraFadeController::instance->selfSprite->enabled());
+
+    // The frames a runner may still step until it sees the request change nothing: no next level, no fade
+    // back, no second quit.
+    events.clear();
+    Record(events, [](int i) { return i >= kFadeFrames; });
+    EXPECT_EQ(events, (std::vector<std::string>{"covered", "level 1"}));
+    EXPECT_EQ(log.CountContaining("Application quit requested"), 1);
     EXPECT_EQ(log.CountContaining("Interstitial requested"), 0);
 }
 

@@ -9,6 +9,7 @@
 #include "sdk/settings/TdbLangiage.h"
 #include "sdk/settings/ViewLanguage.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +18,6 @@
 #include <fstream>
 #include <optional>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 using namespace tavik::setting;
@@ -29,9 +29,6 @@ namespace {
 class TavikSettingTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir = std::filesystem::temp_directory_path() / ("carwash-settings-" + std::to_string(::getpid()) + "-" + info->name());
-        std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir / "Resources" / "db");
         engine::Application::SetDataPath(dir.string());
         PlayerPrefs::Open((dir / "prefs.sqlite").string());
@@ -39,7 +36,6 @@ protected:
     void TearDown() override {
         engine::EngineContext::Reset();
         engine::Application::SetDataPath(CARWASH_ASSET_DIR);
-        std::filesystem::remove_all(dir);
     }
     void WriteTable(const std::string& text) const {
         std::ofstream(dir / "Resources" / "db" / "dbLanguage.json", std::ios::binary | std::ios::trunc) << text;
@@ -49,7 +45,8 @@ protected:
         PlayerPrefs::Open((dir / "prefs.sqlite").string());
     }
 
-    std::filesystem::path dir;
+    testing_support::TempDir temp{"settings"};
+    const std::filesystem::path& dir = temp.path();
 };
 
 TEST_F(TavikSettingTest, SwitchesAreOnAtFirstReadStoredThenAndKeptAcrossARestart) {
@@ -113,14 +110,15 @@ TEST_F(TavikSettingTest, BrokenOrMissingTableGivesNoListAndTheUnknownLanguage) {
     }
 }
 
-TEST_F(TavikSettingTest, EntriesThatAreNotNameEqualsNumberAreLeftOutWithAWarning) {
+// The number is the part between the first "=" and the next one (or the end).
+TEST_F(TavikSettingTest, EntriesAreReadAsNameEqualsNumberAndTheOthersLeftOutWithAWarning) {
     TdbLangiage table;
-    table.Data = {"English=10", "Klingon", "Elvish=x", "Russian= 30 ", "=14", "German=15=1"};
+    table.Data = {"English=10", "Klingon", "Elvish=x", "Russian= 30 ", "=14", "German=15=1", "French=14=", "Dutch==9"};
     testing_support::LogCapture log;
     const std::vector<dbLanguageData> languages = table.Apply();
     std::vector<std::pair<int, std::string>> got;
     for (const auto& l : languages) got.emplace_back(l._languageID(), l._name());
-    const std::vector<std::pair<int, std::string>> expected = {{10, "English"}, {30, "Russian"}, {14, ""}};
+    const std::vector<std::pair<int, std::string>> expected = {{10, "English"}, {30, "Russian"}, {14, ""}, {15, "German"}, {14, "French"}};
     EXPECT_EQ(got, expected);
     EXPECT_EQ(log.CountContaining("left out"), 3);
 }
