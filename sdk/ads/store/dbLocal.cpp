@@ -31,8 +31,10 @@ dbLocal::dbLocal() {
     if (!PlayerPrefs::HasKey(mk_version)) WriteDefaults();
 }
 
+// One save, and the marker in it: a first start cut short leaves no marker, so the next start writes
+// the defaults again.
 void dbLocal::WriteDefaults() {
-    PlayerPrefs::SetInt(mk_version, 0);
+    const SaveBatch batch;
     Set_installRefferer("");
     Set_sessionPeriod(13);
     Set_videoVolume(21);
@@ -41,6 +43,8 @@ void dbLocal::WriteDefaults() {
     SetScenarioRules(EAdUnitType::E::_REWARD, DEFAULT_RULES_REWARD);
     SetScenarioRules(EAdUnitType::E::_GAME_TOP, DEFAULT_RULES_GAME_TOP);
     SetRewardData(-1, 55, 0);
+    PlayerPrefs::SetInt(mk_version, 0);
+    Flush();
 }
 
 dbLocal::SaveBatch::SaveBatch() { ++s_batchDepth; }

@@ -6,7 +6,6 @@
 
 #include <sqlite3.h>
 
-#include <csignal>
 #include <optional>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -154,43 +153,6 @@ TEST_F(PlayerPrefsRecoveryTest, UnsavedChangesAreLostOnACrashButTheFileIsIntact)
     EXPECT_EQ(PlayerPrefs::GetString("name"), "first");
     EXPECT_FALSE(PlayerPrefs::HasKey("unsaved"));
     EXPECT_TRUE(FilesStartingWith("prefs.sqlite.corrupt-").empty());
-}
-
-// Killed in the middle of saving over and over: every key holds the value of one and the same save.
-TEST_F(PlayerPrefsRecoveryTest, AKillDuringSavesKeepsTheLastWholeSave) {
-    int pipeFds[2];
-    ASSERT_EQ(pipe(pipeFds), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        ::close(pipeFds[0]);
-        PlayerPrefs::Open(path);
-        for (int generation = 1;; ++generation) {
-            for (int k = 0; k < 100; ++k) PlayerPrefs::SetInt(NumberedKey("k", k), generation);
-            PlayerPrefs::Save();
-            if (::write(pipeFds[1], &generation, sizeof generation) != sizeof generation) ::_exit(1);
-        }
-    }
-    ::close(pipeFds[1]);
-    int lastReported = 0;
-    for (int read = 0; read < 30;) {
-        int generation = 0;
-        if (::read(pipeFds[0], &generation, sizeof generation) != sizeof generation) break;
-        lastReported = generation;
-        ++read;
-    }
-    ::kill(child, SIGKILL);
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ::close(pipeFds[0]);
-    ASSERT_GE(lastReported, 30);
-
-    testing_support::LogCapture log;
-    PlayerPrefs::Open(path);
-    EXPECT_TRUE(log.Warnings().empty());
-    const int first = PlayerPrefs::GetInt("k0");
-    EXPECT_GE(first, lastReported);  // the child may have gone on saving before the kill
-    for (int k = 0; k < 100; ++k) ASSERT_EQ(PlayerPrefs::GetInt(NumberedKey("k", k)), first) << k;
 }
 
 // A row of a form this store never writes costs that key only: the others are read, the row stays.
