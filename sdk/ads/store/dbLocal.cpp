@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <mutex>
 
 namespace tavik::ads::sdk {
 
@@ -47,18 +48,33 @@ void dbLocal::WriteDefaults() {
     Flush();
 }
 
-dbLocal::SaveBatch::SaveBatch() { ++s_batchDepth; }
+namespace {
+// Guards s_batchDepth and s_flushPending: the ad plugin's thread sets values (the video volume) while the
+// main loop may hold a batch.
+std::mutex s_batchMutex;
+}  // namespace
+
+dbLocal::SaveBatch::SaveBatch() {
+    const std::lock_guard lock(s_batchMutex);
+    ++s_batchDepth;
+}
 
 dbLocal::SaveBatch::~SaveBatch() {
-    if (--s_batchDepth > 0 || !s_flushPending) return;
-    s_flushPending = false;
+    {
+        const std::lock_guard lock(s_batchMutex);
+        if (--s_batchDepth > 0 || !s_flushPending) return;
+        s_flushPending = false;
+    }
     PlayerPrefs::Save();
 }
 
 void dbLocal::Flush() {
-    if (s_batchDepth > 0) {
-        s_flushPending = true;
-        return;
+    {
+        const std::lock_guard lock(s_batchMutex);
+        if (s_batchDepth > 0) {
+            s_flushPending = true;
+            return;
+        }
     }
     PlayerPrefs::Save();
 }
