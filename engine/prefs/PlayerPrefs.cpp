@@ -2,17 +2,14 @@
 
 #include "engine/core/EngineContext.h"
 #include "engine/core/Log.h"
+#include "engine/prefs/PrefsFile.h"
 
-#include <sqlite3.h>
-
-#include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <ctime>
 #include <filesystem>
 #include <mutex>
+#include <string>
 #include <system_error>
-#include <unordered_map>
 #include <unordered_set>
 #include <variant>
 #include <vector>
@@ -22,35 +19,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Marks the file as ours, so that another program's database at our path is recognised as foreign.
-constexpr int kApplicationId = 0x43574150;  // "CWAP"
-constexpr int kSchemaVersion = 1;
+using Status = PrefsFile::Status;
 
-// The type column: stable numbers, they are on disk.
-enum class StoredType : int { Int = 0, Float = 1, String = 2 };
-
-using Value = std::variant<std::int32_t, float, std::string>;
-
-constexpr const char* kCreateSchema =
-    "CREATE TABLE prefs ("
-    " key TEXT PRIMARY KEY NOT NULL,"
-    " type INTEGER NOT NULL CHECK (type IN (0, 1, 2)),"
-    " value"
-    ") WITHOUT ROWID";
-
-// Keeps a warning on one line, however much SQLite has to say.
-std::string OneLine(std::string text) {
-    for (char& c : text)
-        if (c == '\n' || c == '\r') c = ' ';
-    constexpr size_t kMax = 160;
-    if (text.size() > kMax) text = text.substr(0, kMax) + "...";
+std::string Joined(const std::vector<std::string>& parts) {
+    std::string text;
+    for (const std::string& part : parts) text += (text.empty() ? "" : "; ") + part;
     return text;
 }
-
-// Why a file was refused; empty when it is fine.
-struct OpenFailure {
-    std::string reason;
-};
 
 class Store {
 public:
@@ -71,41 +46,19 @@ public:
         m_requestedPath = path;
         m_path = path;
         m_open = true;
-        m_values.clear();
-        m_dirty.clear();
-        m_deleteAll = false;
-        m_warnedMemoryOnly = false;
+        m_told = false;
+        m_toldSkipped = false;
 
         std::error_code ec;
         const fs::path parent = fs::path(path).parent_path();
         if (!parent.empty()) fs::create_directories(parent, ec);
-
-        const bool existed = fs::exists(path, ec) || fs::exists(path + "-wal", ec);
-        OpenFailure failure = TryOpenFile();
-        if (failure.reason.empty()) return;
-
-        if (!existed) {
-            // Nothing to move aside: the folder itself is unusable. Keep working from memory.
-            Log::Warning("PlayerPrefs: cannot create {} ({}); preferences will not be kept", path, failure.reason);
-            m_warnedMemoryOnly = true;
-            return;
-        }
-        const std::string aside = MoveAside();
-        Log::Warning("PlayerPrefs: {} cannot be read ({}); moved aside to {}, starting with defaults", path,
-                     failure.reason, aside.empty() ? std::string("<could not move>") : aside);
-        m_values.clear();
-        failure = TryOpenFile();
-        if (!failure.reason.empty()) {
-            Log::Warning("PlayerPrefs: cannot create a fresh {} ({}); preferences will not be kept", path,
-                         failure.reason);
-            m_warnedMemoryOnly = true;
-        }
+        Connect();
     }
 
     void CloseLocked() {
         if (!m_open) return;
         SaveLocked();
-        FinalizeDb();
+        m_file.Close();
         m_open = false;
         m_values.clear();
         m_dirty.clear();
@@ -119,13 +72,13 @@ public:
         return m_requestedPath.empty() ? PlayerPrefs::DefaultPath() : m_requestedPath;
     }
 
-    const Value* Find(const std::string& key) {
+    const PrefsValue* Find(const std::string& key) {
         EnsureOpenLocked();
         auto it = m_values.find(key);
         return it == m_values.end() ? nullptr : &it->second;
     }
 
-    void Set(const std::string& key, Value value) {
+    void Set(const std::string& key, PrefsValue value) {
         EnsureOpenLocked();
         m_values.insert_or_assign(key, std::move(value));
         m_dirty.insert(key);
@@ -148,276 +101,116 @@ public:
 
     void SaveLocked() {
         if (!m_open || !HasPendingLocked()) return;
-        if (m_db == nullptr) {
-            if (!m_warnedMemoryOnly) {
-                Log::Warning("PlayerPrefs: {} is not open; preferences will not be kept", m_path);
-                m_warnedMemoryOnly = true;
-            }
-            return;
-        }
-        const int rc = WriteTransaction();
-        if (rc == SQLITE_OK) {
-            m_dirty.clear();
-            m_deleteAll = false;
-            return;
-        }
-        if (rc == SQLITE_CORRUPT || rc == SQLITE_NOTADB) {
-            // The file went bad under us: keep what we know, in a fresh file.
-            const std::string reason = sqlite3_errstr(rc);
-            FinalizeDb();
-            const std::string aside = MoveAside();
-            Log::Warning("PlayerPrefs: {} cannot be written ({}); moved aside to {}, writing a fresh store", m_path,
-                         reason, aside.empty() ? std::string("<could not move>") : aside);
-            auto values = std::move(m_values);
-            m_values.clear();
-            if (!TryOpenFile().reason.empty() || m_db == nullptr) {
-                m_values = std::move(values);
-                m_warnedMemoryOnly = true;
-                return;
-            }
-            m_values = std::move(values);
-            m_deleteAll = true;
-            m_dirty.clear();
-            for (const auto& [key, value] : m_values) m_dirty.insert(key);
-            if (WriteTransaction() == SQLITE_OK) {
-                m_dirty.clear();
-                m_deleteAll = false;
-            }
-            return;
-        }
-        // Busy, full disk, read-only: keep the changes pending for the next Save.
-        Log::Warning("PlayerPrefs: saving {} failed ({}); changes kept for the next save", m_path,
-                     sqlite3_errmsg(m_db));
+        if (m_state == FileState::ReadOnly) return;  // said once when it was found
+        if (m_state == FileState::Unavailable && !Connect()) return;
+        Write(true);
     }
 
 private:
-    // Opens m_path and loads it into m_values; on failure the connection is closed again.
-    OpenFailure TryOpenFile() {
-        const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
-        int rc = sqlite3_open_v2(m_path.c_str(), &m_db, flags, nullptr);
-        if (rc != SQLITE_OK) {
-            OpenFailure failure{m_db != nullptr ? sqlite3_errmsg(m_db) : sqlite3_errstr(rc)};
-            FinalizeDb();
-            return failure;
+    enum class FileState : std::int32_t { Writable, ReadOnly, Unavailable };
+
+    // Opens the file and takes its values, under the changes made while it could not be read.
+    // True when it can be written.
+    bool Connect() {
+        PrefsValues rows;
+        std::vector<std::string> skipped;
+        PrefsFile::Result result = m_file.Open(m_path, rows, skipped);
+        if (result.status == Status::NotOurs) result = StartAfresh(result.reason, rows, skipped);
+        TakeUnchanged(rows);
+        if (!skipped.empty() && !m_toldSkipped) {
+            Log::Warning("PlayerPrefs: {} has rows that cannot be read, left as they are ({})", m_path,
+                         Joined(skipped));
+            m_toldSkipped = true;
         }
-        sqlite3_extended_result_codes(m_db, 1);
-        sqlite3_busy_timeout(m_db, 2000);
-        OpenFailure failure = CheckAndLoad();
-        if (!failure.reason.empty()) {
-            FinalizeDb();
-            m_values.clear();
+        switch (result.status) {
+            case Status::Ok:
+                m_state = FileState::Writable;
+                return true;
+            case Status::ReadOnly:
+                Enter(FileState::ReadOnly);
+                Tell(fmt::format("PlayerPrefs: {} cannot be written ({}); using its values, changes will not be kept",
+                                 m_path, result.reason));
+                return false;
+            default:
+                Enter(FileState::Unavailable);
+                Tell(fmt::format("PlayerPrefs: {} cannot be opened ({}); values kept in memory until it can be",
+                                 m_path, result.reason));
+                return false;
         }
-        return failure;
     }
 
-    OpenFailure CheckAndLoad() {
-        // Read before writing anything: a foreign or broken file must reach the aside copy unchanged.
-        std::string result;
-        if (!QueryText("PRAGMA quick_check", result)) return {sqlite3_errmsg(m_db)};
-        if (result != "ok") return {"damaged: " + OneLine(result)};
-
-        int appId = 0;
-        if (!QueryInt("PRAGMA application_id", appId)) return {sqlite3_errmsg(m_db)};
-        int objects = 0;
-        if (!QueryInt("SELECT count(*) FROM sqlite_master", objects)) return {sqlite3_errmsg(m_db)};
-
-        if (objects == 0) {
-            if (appId != 0 && appId != kApplicationId) return {"a database of another program"};
-            if (!Exec(kCreateSchema) ||
-                !Exec(("PRAGMA application_id = " + std::to_string(kApplicationId)).c_str()) ||
-                !Exec(("PRAGMA user_version = " + std::to_string(kSchemaVersion)).c_str()))
-                return {sqlite3_errmsg(m_db)};
-        } else {
-            if (appId != kApplicationId && appId != 0) return {"a database of another program"};
-            OpenFailure schema = CheckSchema();
-            if (!schema.reason.empty()) return schema;
-        }
-
-        OpenFailure load = LoadRows();
-        if (!load.reason.empty()) return load;
-
-        // WAL: a commit is one append to the log, and a crash mid-save leaves the last commit intact.
-        // Where shared memory is not available (some network folders) the rollback journal does the same.
-        std::string mode;
-        if (!QueryText("PRAGMA journal_mode = WAL", mode)) return {sqlite3_errmsg(m_db)};
-        if (mode != "wal" && !QueryText("PRAGMA journal_mode = DELETE", mode)) return {sqlite3_errmsg(m_db)};
-        // In WAL mode NORMAL never corrupts the file and keeps every save through a crash of the program;
-        // only a power cut can take the newest saves. Saves then cost no disk flush on the frame.
-        // The rollback journal needs FULL for the same promise.
-        if (!Exec(mode == "wal" ? "PRAGMA synchronous = NORMAL" : "PRAGMA synchronous = FULL")) return {sqlite3_errmsg(m_db)};
-
-        if (!Prepare("INSERT OR REPLACE INTO prefs (key, type, value) VALUES (?1, ?2, ?3)", &m_upsert) ||
-            !Prepare("DELETE FROM prefs WHERE key = ?1", &m_delete) ||
-            !Prepare("DELETE FROM prefs", &m_deleteAllStmt) || !Prepare("BEGIN IMMEDIATE", &m_begin) ||
-            !Prepare("COMMIT", &m_commit) || !Prepare("ROLLBACK", &m_rollback))
-            return {sqlite3_errmsg(m_db)};
-        return {};
+    // A new kind of trouble is told even when another one was.
+    void Enter(FileState trouble) {
+        if (trouble != m_state) m_told = false;
+        m_state = trouble;
     }
 
-    OpenFailure CheckSchema() {
-        sqlite3_stmt* stmt = nullptr;
-        if (!Prepare("SELECT name FROM pragma_table_info('prefs') ORDER BY cid", &stmt))
-            return {sqlite3_errmsg(m_db)};
-        std::vector<std::string> columns;
-        int rc;
-        while ((rc = sqlite3_step(stmt)) == SQLITE_ROW)
-            columns.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)));
-        sqlite3_finalize(stmt);
-        if (rc != SQLITE_DONE) return {sqlite3_errmsg(m_db)};
-        if (columns.empty()) return {"no prefs table"};
-        if (columns != std::vector<std::string>{"key", "type", "value"}) return {"unexpected prefs columns"};
-        return {};
+    // For a file that is not a store: moved aside, a fresh one in its place.
+    PrefsFile::Result StartAfresh(const std::string& reason, PrefsValues& rows,
+                                  std::vector<std::string>& skipped) {
+        std::string why;
+        const std::string aside = PrefsFile::MoveAside(m_path, why);
+        if (aside.empty()) return {Status::Unavailable, reason + "; left where it is: " + why};
+        Log::Warning("PlayerPrefs: {} cannot be read ({}); moved aside to {}, starting with defaults", m_path, reason,
+                     aside);
+        return m_file.Open(m_path, rows, skipped);
     }
 
-    OpenFailure LoadRows() {
-        sqlite3_stmt* stmt = nullptr;
-        if (!Prepare("SELECT key, type, value FROM prefs", &stmt)) return {sqlite3_errmsg(m_db)};
-        int rc;
-        OpenFailure failure;
-        while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
-            const auto* keyText = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
-            std::string key(keyText != nullptr ? keyText : "", static_cast<size_t>(sqlite3_column_bytes(stmt, 0)));
-            const int type = sqlite3_column_int(stmt, 1);
-            const int storage = sqlite3_column_type(stmt, 2);
-            if (type == static_cast<int>(StoredType::Int) && storage == SQLITE_INTEGER) {
-                const sqlite3_int64 v = sqlite3_column_int64(stmt, 2);
-                if (v < INT32_MIN || v > INT32_MAX) {
-                    failure = {"integer out of range for key " + key};
-                    break;
-                }
-                m_values.insert_or_assign(std::move(key), static_cast<std::int32_t>(v));
-            } else if (type == static_cast<int>(StoredType::Float) &&
-                       (storage == SQLITE_FLOAT || storage == SQLITE_INTEGER || storage == SQLITE_NULL)) {
-                // SQLite keeps NaN as NULL.
-                const float v = storage == SQLITE_NULL ? std::nanf("")
-                                                       : static_cast<float>(sqlite3_column_double(stmt, 2));
-                m_values.insert_or_assign(std::move(key), v);
-            } else if (type == static_cast<int>(StoredType::String) && storage == SQLITE_TEXT) {
-                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 2));
-                m_values.insert_or_assign(
-                    std::move(key), std::string(text, static_cast<size_t>(sqlite3_column_bytes(stmt, 2))));
-            } else {
-                failure = {"bad row for key " + key};
+    // The file's values, except where this run has changed a key since.
+    void TakeUnchanged(PrefsValues& rows) {
+        if (m_deleteAll) return;
+        for (auto& [key, value] : rows)
+            if (m_dirty.count(key) == 0) m_values.insert_or_assign(key, std::move(value));
+    }
+
+    void Write(bool reopenWhenBad) {
+        const PrefsFile::Result result = m_file.Write(m_values, m_dirty, m_deleteAll);
+        switch (result.status) {
+            case Status::Ok:
+                m_dirty.clear();
+                m_deleteAll = false;
+                if (m_told) Log::Info("PlayerPrefs: {} saved again", m_path);
+                m_told = false;
+                return;
+            case Status::NotOurs:
+                if (!reopenWhenBad) break;
+                // It went bad under us: open it again (moved aside when it is no store any more) and write
+                // everything this run knows.
+                m_file.Close();
+                m_deleteAll = true;
+                for (const auto& entry : m_values) m_dirty.insert(entry.first);
+                if (Connect()) Write(false);
+                return;
+            case Status::ReadOnly:
+                m_file.Close();
+                Enter(FileState::ReadOnly);
+                Tell(fmt::format("PlayerPrefs: {} cannot be written any more ({}); changes will not be kept", m_path,
+                                 result.reason));
+                return;
+            case Status::Unavailable:
                 break;
-            }
         }
-        if (failure.reason.empty() && rc != SQLITE_DONE) failure = {sqlite3_errmsg(m_db)};
-        sqlite3_finalize(stmt);
-        return failure;
+        Tell(fmt::format("PlayerPrefs: saving {} failed ({}); changes are kept for the next save", m_path,
+                         result.reason));
     }
 
-    int WriteTransaction() {
-        int rc = Step(m_begin);
-        if (rc != SQLITE_OK) return rc;
-        if (m_deleteAll) rc = Step(m_deleteAllStmt);
-        for (auto it = m_dirty.begin(); rc == SQLITE_OK && it != m_dirty.end(); ++it) {
-            const std::string& key = *it;
-            auto found = m_values.find(key);
-            if (found == m_values.end()) {
-                sqlite3_bind_text(m_delete, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-                rc = Step(m_delete);
-                continue;
-            }
-            sqlite3_bind_text(m_upsert, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-            const Value& value = found->second;
-            if (const auto* i = std::get_if<std::int32_t>(&value)) {
-                sqlite3_bind_int(m_upsert, 2, static_cast<int>(StoredType::Int));
-                sqlite3_bind_int(m_upsert, 3, *i);
-            } else if (const auto* f = std::get_if<float>(&value)) {
-                sqlite3_bind_int(m_upsert, 2, static_cast<int>(StoredType::Float));
-                sqlite3_bind_double(m_upsert, 3, static_cast<double>(*f));
-            } else {
-                const auto& s = std::get<std::string>(value);
-                sqlite3_bind_int(m_upsert, 2, static_cast<int>(StoredType::String));
-                sqlite3_bind_text(m_upsert, 3, s.data(), static_cast<int>(s.size()), SQLITE_STATIC);
-            }
-            rc = Step(m_upsert);
-        }
-        if (rc == SQLITE_OK) rc = Step(m_commit);
-        if (rc != SQLITE_OK && !sqlite3_get_autocommit(m_db)) Step(m_rollback);
-        return rc & 0xff;  // primary code; the message stays on the connection
+    // Says what went wrong once, until a save works again.
+    void Tell(const std::string& line) {
+        if (m_told) return;
+        Log::Warning("{}", line);
+        m_told = true;
     }
 
-    // Runs a prepared statement that gives no rows and resets it; SQLITE_OK on success.
-    int Step(sqlite3_stmt* stmt) {
-        const int rc = sqlite3_step(stmt);
-        sqlite3_reset(stmt);
-        sqlite3_clear_bindings(stmt);
-        return (rc == SQLITE_DONE || rc == SQLITE_ROW) ? SQLITE_OK : rc;
-    }
-
-    bool Prepare(const char* sql, sqlite3_stmt** stmt) {
-        return sqlite3_prepare_v2(m_db, sql, -1, stmt, nullptr) == SQLITE_OK;
-    }
-
-    bool Exec(const char* sql) { return sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
-
-    bool QueryText(const char* sql, std::string& out) {
-        sqlite3_stmt* stmt = nullptr;
-        if (!Prepare(sql, &stmt)) return false;
-        const int rc = sqlite3_step(stmt);
-        bool ok = rc == SQLITE_ROW || rc == SQLITE_DONE;
-        out.clear();
-        if (rc == SQLITE_ROW && sqlite3_column_text(stmt, 0) != nullptr)
-            out = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
-        sqlite3_finalize(stmt);
-        return ok;
-    }
-
-    bool QueryInt(const char* sql, int& out) {
-        sqlite3_stmt* stmt = nullptr;
-        if (!Prepare(sql, &stmt)) return false;
-        const int rc = sqlite3_step(stmt);
-        out = rc == SQLITE_ROW ? sqlite3_column_int(stmt, 0) : 0;
-        sqlite3_finalize(stmt);
-        return rc == SQLITE_ROW || rc == SQLITE_DONE;
-    }
-
-    void FinalizeDb() {
-        for (sqlite3_stmt** stmt : {&m_upsert, &m_delete, &m_deleteAllStmt, &m_begin, &m_commit, &m_rollback}) {
-            sqlite3_finalize(*stmt);
-            *stmt = nullptr;
-        }
-        if (m_db != nullptr) sqlite3_close_v2(m_db);
-        m_db = nullptr;
-    }
-
-    // Renames the file (and its log) to path + ".corrupt-<unix time>"; gives the new name or "".
-    std::string MoveAside() {
-        std::error_code ec;
-        const std::string stamp = std::to_string(static_cast<long long>(std::time(nullptr)));
-        std::string aside = m_path + ".corrupt-" + stamp;
-        for (int n = 1; fs::exists(aside, ec); ++n) aside = m_path + ".corrupt-" + stamp + "-" + std::to_string(n);
-        fs::rename(m_path, aside, ec);
-        const bool moved = !ec;
-        if (!moved) {
-            // A file we cannot rename may still be removable; a fresh store matters more than the copy.
-            fs::remove_all(m_path, ec);
-        }
-        for (const char* suffix : {"-wal", "-journal"}) {
-            if (!fs::exists(m_path + suffix, ec)) continue;
-            fs::rename(m_path + suffix, aside + suffix, ec);
-            if (ec) fs::remove(m_path + suffix, ec);
-        }
-        fs::remove(m_path + "-shm", ec);
-        return moved ? aside : std::string();
-    }
-
-    sqlite3* m_db = nullptr;
-    sqlite3_stmt* m_upsert = nullptr;
-    sqlite3_stmt* m_delete = nullptr;
-    sqlite3_stmt* m_deleteAllStmt = nullptr;
-    sqlite3_stmt* m_begin = nullptr;
-    sqlite3_stmt* m_commit = nullptr;
-    sqlite3_stmt* m_rollback = nullptr;
-
+    PrefsFile m_file;
+    FileState m_state = FileState::Writable;
     bool m_open = false;
     std::string m_path;
     std::string m_requestedPath;  // the path given to Open; empty for the default
-    std::unordered_map<std::string, Value> m_values;
+    PrefsValues m_values;
     std::unordered_set<std::string> m_dirty;  // keys whose row must be written or deleted
     bool m_deleteAll = false;
-    bool m_warnedMemoryOnly = false;
+    bool m_told = false;         // the current trouble with the file has been logged
+    bool m_toldSkipped = false;  // so have the rows that cannot be read
 };
 
 Store& TheStore() { return EngineContext::Get<Store>(); }
@@ -426,7 +219,7 @@ template <typename T>
 T GetAs(const std::string& key, const T& defaultValue) {
     Store& store = TheStore();
     std::lock_guard lock(store.mutex);
-    const Value* value = store.Find(key);
+    const PrefsValue* value = store.Find(key);
     if (value == nullptr) return defaultValue;
     const T* typed = std::get_if<T>(value);
     return typed != nullptr ? *typed : defaultValue;

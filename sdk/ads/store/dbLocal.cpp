@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <mutex>
 
 namespace tavik::ads::sdk {
 
@@ -26,8 +27,10 @@ dbLocal::dbLocal() {
     if (!PlayerPrefs::HasKey(mk_version)) WriteDefaults();
 }
 
+// One save, and the marker in it: a first start cut short leaves no marker, so the next start writes
+// the defaults again.
 void dbLocal::WriteDefaults() {
-    PlayerPrefs::SetInt(mk_version, 0);
+    const SaveBatch batch;
     Set_installRefferer("");
     Set_sessionPeriod(13);
     Set_videoVolume(21);
@@ -36,20 +39,37 @@ void dbLocal::WriteDefaults() {
     SetScenarioRules(EAdUnitType::E::_REWARD, DEFAULT_RULES_REWARD);
     SetScenarioRules(EAdUnitType::E::_GAME_TOP, DEFAULT_RULES_GAME_TOP);
     SetRewardData(-1, 55, 0);
+    PlayerPrefs::SetInt(mk_version, 0);
+    Flush();
 }
 
-dbLocal::SaveBatch::SaveBatch() { ++s_batchDepth; }
+namespace {
+// Guards s_batchDepth and s_flushPending: the ad plugin's thread sets values (the video volume) while the
+// main loop may hold a batch.
+std::mutex s_batchMutex;
+}  // namespace
+
+dbLocal::SaveBatch::SaveBatch() {
+    const std::lock_guard lock(s_batchMutex);
+    ++s_batchDepth;
+}
 
 dbLocal::SaveBatch::~SaveBatch() {
-    if (--s_batchDepth > 0 || !s_flushPending) return;
-    s_flushPending = false;
+    {
+        const std::lock_guard lock(s_batchMutex);
+        if (--s_batchDepth > 0 || !s_flushPending) return;
+        s_flushPending = false;
+    }
     PlayerPrefs::Save();
 }
 
 void dbLocal::Flush() {
-    if (s_batchDepth > 0) {
-        s_flushPending = true;
-        return;
+    {
+        const std::lock_guard lock(s_batchMutex);
+        if (s_batchDepth > 0) {
+            s_flushPending = true;
+            return;
+        }
     }
     PlayerPrefs::Save();
 }

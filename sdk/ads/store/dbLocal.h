@@ -73,6 +73,7 @@ private:
     static bool IsStored(const char* key, int value);
     static void Flush();
 
+    // Guarded by the batch lock in dbLocal.cpp.
     static inline int s_batchDepth = 0;
     static inline bool s_flushPending = false;
 };

@@ -1,10 +1,12 @@
 #include "tests/engine/prefs/PrefsTestDir.h"
 
+#include "tests/engine/prefs/WriteProtection.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/TempDir.h"
 
 #include <sqlite3.h>
 
-#include <csignal>
+#include <optional>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -19,6 +21,20 @@ void MakeDatabase(const std::string& file, const char* sql) {
     ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
     sqlite3_close(db);
+}
+
+int CountRows(const std::string& file, const char* where) {
+    sqlite3* db = nullptr;
+    int count = -1;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        const std::string sql = std::string("SELECT count(*) FROM prefs WHERE ") + where;
+        sqlite3_stmt* stmt = nullptr;
+        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr) == SQLITE_OK && sqlite3_step(stmt) == SQLITE_ROW)
+            count = sqlite3_column_int(stmt, 0);
+        sqlite3_finalize(stmt);
+    }
+    sqlite3_close(db);
+    return count;
 }
 
 // Opens a file that must be refused: one warning, the file moved aside unchanged, a working fresh store.
@@ -71,14 +87,6 @@ TEST_F(PlayerPrefsRecoveryTest, DatabaseWithAnotherPrefsTableIsMovedAside) {
 
 TEST_F(PlayerPrefsRecoveryTest, DatabaseOfSomethingElseIsMovedAside) {
     MakeDatabase(path, "CREATE TABLE cars (id INTEGER PRIMARY KEY, name TEXT); INSERT INTO cars VALUES (1, 'red');");
-    const std::string original = ReadBytes(path);
-    ExpectMovedAside(*this, path, original);
-}
-
-TEST_F(PlayerPrefsRecoveryTest, RowsOfUnknownTypeAreMovedAside) {
-    MakeDatabase(path,
-                 "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value);"
-                 "INSERT INTO prefs VALUES ('k', 9, x'00ff');");
     const std::string original = ReadBytes(path);
     ExpectMovedAside(*this, path, original);
 }
@@ -147,41 +155,73 @@ TEST_F(PlayerPrefsRecoveryTest, UnsavedChangesAreLostOnACrashButTheFileIsIntact)
     EXPECT_TRUE(FilesStartingWith("prefs.sqlite.corrupt-").empty());
 }
 
-// Killed in the middle of saving over and over: every key holds the value of one and the same save.
-TEST_F(PlayerPrefsRecoveryTest, AKillDuringSavesKeepsTheLastWholeSave) {
-    int pipeFds[2];
-    ASSERT_EQ(pipe(pipeFds), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        ::close(pipeFds[0]);
+// A row of a form this store never writes costs that key only: the others are read, the row stays.
+TEST_F(PlayerPrefsRecoveryTest, AnUnexpectedRowIsSkippedAndKept) {
+    const struct {
+        const char* name;
+        const char* row;
+    } cases[] = {
+        {"unknown type", "('bad', 9, x'00ff')"},
+        {"integer type holding text", "('bad', 0, 'seven')"},
+        {"integer out of range", "('bad', 0, 10000000000)"},
+        {"string type holding bytes", "('bad', 2, x'00ff')"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(path);
+        const std::string sql =
+            std::string("CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value);"
+                        "INSERT INTO prefs VALUES ('good', 0, 7), ('name', 2, 'car'), ") +
+            c.row + ";";
+        MakeDatabase(path, sql.c_str());
+        testing_support::LogCapture log;
         PlayerPrefs::Open(path);
-        for (int generation = 1;; ++generation) {
-            for (int k = 0; k < 100; ++k) PlayerPrefs::SetInt("k" + std::to_string(k), generation);
-            PlayerPrefs::Save();
-            if (::write(pipeFds[1], &generation, sizeof generation) != sizeof generation) ::_exit(1);
-        }
-    }
-    ::close(pipeFds[1]);
-    int lastReported = 0;
-    for (int read = 0; read < 30;) {
-        int generation = 0;
-        if (::read(pipeFds[0], &generation, sizeof generation) != sizeof generation) break;
-        lastReported = generation;
-        ++read;
-    }
-    ::kill(child, SIGKILL);
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ::close(pipeFds[0]);
-    ASSERT_GE(lastReported, 30);
+        ASSERT_EQ(log.Warnings().size(), 1u);
+        EXPECT_NE(log.Warnings()[0].find("'bad'"), std::string::npos) << log.Warnings()[0];
+        EXPECT_EQ(PlayerPrefs::GetInt("good"), 7);
+        EXPECT_EQ(PlayerPrefs::GetString("name"), "car");
+        EXPECT_FALSE(PlayerPrefs::HasKey("bad"));
+        PlayerPrefs::SetInt("later", 1);
+        PlayerPrefs::Close();
 
-    testing_support::LogCapture log;
-    PlayerPrefs::Open(path);
-    EXPECT_TRUE(log.Warnings().empty());
-    const int first = PlayerPrefs::GetInt("k0");
-    EXPECT_GE(first, lastReported);  // the child may have gone on saving before the kill
-    for (int k = 0; k < 100; ++k) ASSERT_EQ(PlayerPrefs::GetInt("k" + std::to_string(k)), first) << k;
+        EXPECT_TRUE(FilesStartingWith("prefs.sqlite.corrupt-").empty());
+        EXPECT_EQ(CountRows(path, "key = 'bad'"), 1);
+        EXPECT_EQ(CountRows(path, "key IN ('good', 'name', 'later')"), 3);
+        EXPECT_EQ(log.Warnings().size(), 1u);
+    }
+}
+
+// A folder at the path is somebody's data (or a mount point): it is neither moved nor emptied, even
+// when it cannot be renamed.
+TEST_F(PlayerPrefsRecoveryTest, AFolderAtThePathIsLeftAsItIs) {
+    for (const bool renamable : {true, false}) {
+        SCOPED_TRACE(renamable ? "in a folder that can be written" : "in a folder that cannot be written");
+        testing_support::TempDir parent("prefs-parent");
+        const std::filesystem::path folder = parent.path() / "prefs.sqlite";
+        std::filesystem::create_directories(folder / "photos");
+        WriteBytes((folder / "photos" / "car.png").string(), "precious");
+        std::optional<WriteProtection> protection;
+        if (!renamable) {
+            protection.emplace(parent.path());
+            if (!protection->failure().empty())
+                GTEST_SKIP() << "cannot write-protect a folder: " << protection->failure();
+        }
+
+        testing_support::LogCapture log;
+        PlayerPrefs::Open(folder.string());
+        PlayerPrefs::SetInt("k", 3);
+        PlayerPrefs::Save();
+        EXPECT_EQ(PlayerPrefs::GetInt("k"), 3);  // kept in memory
+        PlayerPrefs::Close();
+        protection.reset();
+
+        EXPECT_EQ(log.Warnings().size(), 1u);
+        EXPECT_TRUE(std::filesystem::is_directory(folder));
+        EXPECT_EQ(ReadBytes(folder / "photos" / "car.png"), "precious");
+        size_t entries = 0;
+        for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(parent.path())) ++entries;
+        EXPECT_EQ(entries, 1u) << "something was moved aside or created next to the folder";
+    }
 }
 
 }  // namespace

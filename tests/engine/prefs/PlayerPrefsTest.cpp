@@ -11,6 +11,8 @@ namespace {
 
 using PlayerPrefsTest = PrefsTest;
 
+std::string Key(int i) { return NumberedKey("k", i); }
+
 TEST_F(PlayerPrefsTest, FreshStoreGivesDefaults) {
     testing_support::LogCapture log;
     PlayerPrefs::Open(path);
@@ -97,9 +99,9 @@ TEST_F(PlayerPrefsTest, ManyKeysSurviveAReopen) {
     PlayerPrefs::Open(path);
     for (int i = 0; i < kCount; ++i) {
         const std::string n = std::to_string(i);
-        if (i % 3 == 0) PlayerPrefs::SetInt("k" + n, i);
-        if (i % 3 == 1) PlayerPrefs::SetFloat("k" + n, static_cast<float>(i) / 7.0f);
-        if (i % 3 == 2) PlayerPrefs::SetString("k" + n, "value " + n);
+        if (i % 3 == 0) PlayerPrefs::SetInt(Key(i), i);
+        if (i % 3 == 1) PlayerPrefs::SetFloat(Key(i), static_cast<float>(i) / 7.0f);
+        if (i % 3 == 2) PlayerPrefs::SetString(Key(i), "value " + n);
     }
     PlayerPrefs::Save();
     PlayerPrefs::Close();
@@ -108,14 +110,14 @@ TEST_F(PlayerPrefsTest, ManyKeysSurviveAReopen) {
     for (int i = 0; i < kCount; ++i) {
         const std::string n = std::to_string(i);
         if (i % 3 == 0) {
-            ASSERT_EQ(PlayerPrefs::GetInt("k" + n), i);
+            ASSERT_EQ(PlayerPrefs::GetInt(Key(i)), i);
         } else if (i % 3 == 1) {
-            ASSERT_EQ(PlayerPrefs::GetFloat("k" + n), static_cast<float>(i) / 7.0f);
+            ASSERT_EQ(PlayerPrefs::GetFloat(Key(i)), static_cast<float>(i) / 7.0f);
         } else {
-            ASSERT_EQ(PlayerPrefs::GetString("k" + n), "value " + n);
+            ASSERT_EQ(PlayerPrefs::GetString(Key(i)), "value " + n);
         }
     }
-    EXPECT_FALSE(PlayerPrefs::HasKey("k" + std::to_string(kCount)));
+    EXPECT_FALSE(PlayerPrefs::HasKey(Key(kCount)));
 }
 
 TEST_F(PlayerPrefsTest, KeysAndValuesAreNeverReadAsSql) {
@@ -160,7 +162,7 @@ TEST_F(PlayerPrefsTest, DeleteThenSetBeforeSaveKeepsTheNewValue) {
 
 TEST_F(PlayerPrefsTest, DeleteAllIsPersisted) {
     PlayerPrefs::Open(path);
-    for (int i = 0; i < 20; ++i) PlayerPrefs::SetInt("k" + std::to_string(i), i);
+    for (int i = 0; i < 20; ++i) PlayerPrefs::SetInt(Key(i), i);
     PlayerPrefs::Save();
     PlayerPrefs::DeleteAll();
     EXPECT_FALSE(PlayerPrefs::HasKey("k1"));
@@ -169,7 +171,7 @@ TEST_F(PlayerPrefsTest, DeleteAllIsPersisted) {
     PlayerPrefs::Close();
 
     PlayerPrefs::Open(path);
-    for (int i = 0; i < 20; ++i) EXPECT_FALSE(PlayerPrefs::HasKey("k" + std::to_string(i)));
+    for (int i = 0; i < 20; ++i) EXPECT_FALSE(PlayerPrefs::HasKey(Key(i)));
     EXPECT_EQ(PlayerPrefs::GetString("after"), "yes");
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/EngineContext.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -9,26 +10,22 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
+#include <vector>
+
+// "<prefix><n>", appended rather than added: GCC 12 warns wrongly (-Wrestrict) about "k" + std::to_string(n).
+inline std::string NumberedKey(const char* prefix, int n) {
+    std::string key = prefix;
+    key += std::to_string(n);
+    return key;
+}
 
 // Each test gets its own folder, and the default store points into it, so that no test reaches the
 // preferences of the person running them.
 class PrefsTest : public ::testing::Test {
 public:
-    void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir = std::filesystem::temp_directory_path() /
-              ("carwash-prefs-" + std::to_string(::getpid()) + "-" + info->test_suite_name() + "-" + info->name());
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        path = (dir / "prefs.sqlite").string();
-        ::setenv("CARWASH_PREFS", (dir / "default.sqlite").c_str(), 1);
-    }
+    void SetUp() override { ::setenv("CARWASH_PREFS", (dir / "default.sqlite").c_str(), 1); }
 
-    void TearDown() override {
-        engine::EngineContext::Reset();
-        std::filesystem::remove_all(dir);
-    }
+    void TearDown() override { engine::EngineContext::Reset(); }
 
     // The files in the test folder whose name starts with the given prefix.
     std::vector<std::filesystem::path> FilesStartingWith(const std::string& prefix) const {
@@ -48,6 +45,7 @@ public:
         return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
 
-    std::filesystem::path dir;
-    std::string path;
+    testing_support::TempDir temp{"prefs"};
+    std::filesystem::path dir = temp.path();
+    std::string path = temp.File("prefs.sqlite");
 };

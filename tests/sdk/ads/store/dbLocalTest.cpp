@@ -3,13 +3,13 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "sdk/ads/common/SdkClock.h"
 #include "tests/sdk/support/SdkRig.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
+#include <atomic>
 #include <climits>
-#include <filesystem>
+#include <thread>
 
 namespace {
 
@@ -39,9 +39,8 @@ TEST(dbLocal, FreshInstallGetsTheDefaults) {
 }
 
 TEST(dbLocal, ARestartKeepsWhatWasStored) {
-    const std::string path = (std::filesystem::temp_directory_path() /
-                              ("carwash-sdk-restart-" + std::to_string(::getpid()) + ".db")).string();
-    std::filesystem::remove(path);
+    const testing_support::TempDir dir("sdk-restart");
+    const std::string path = dir.File("prefs.db");
     {
         SdkRig install(path);
         install.Create();
@@ -56,7 +55,6 @@ TEST(dbLocal, ARestartKeepsWhatWasStored) {
         EXPECT_EQ(dbLocal::_get()->_sessionPeriod(), 50);  // the defaults were not written again
         EXPECT_EQ(dbLocal::_get()->_installRefferer(), "utm_source=x");
     }
-    std::filesystem::remove(path);
 }
 
 TEST(dbLocal, SessionPeriodIsAtLeastTen) {
@@ -116,6 +114,35 @@ TEST(dbLocal, ABatchWritesItsChangesWithOneSaveWhenTheLastBatchEnds) {
     EXPECT_FALSE(engine::PlayerPrefs::HasPendingChanges());
     EXPECT_EQ(store._videoVolume(), 31);
     EXPECT_EQ(store._sessionPeriod(), 20);
+}
+
+
+// The ad plugin reports the video volume on its own thread while the main loop runs batches.
+TEST(dbLocal, SettersFromAnotherThreadMeetBatchesSafely) {
+    SdkRig rig;
+    rig.Create();
+    dbLocal& store = *dbLocal::_get();
+    std::atomic<bool> plugin{true};
+    std::thread pluginThread([&] {
+        for (int volume = 0; plugin.load(); volume = (volume + 1) % 100) store.Set_videoVolume(volume);
+        store.Set_videoVolume(77);
+    });
+    for (int round = 0; round < 200; ++round) {
+        const dbLocal::SaveBatch batch;
+        store.Set_sessionPeriod(11 + round);
+        const dbLocal::SaveBatch inner;
+        store.SetRewardData(3, round, 0);
+    }
+    plugin = false;
+    pluginThread.join();
+
+    EXPECT_FALSE(engine::PlayerPrefs::HasPendingChanges());
+    const std::string path = rig.prefsPath();
+    engine::PlayerPrefs::Close();
+    engine::PlayerPrefs::Open(path);
+    EXPECT_EQ(store._videoVolume(), 77);
+    EXPECT_EQ(store._sessionPeriod(), 11 + 199);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(dbLocal::mk_rewardCountShowing24), 199);
 }
 
 }  // namespace
