@@ -31,8 +31,8 @@ SdkFuzzRig::SdkFuzzRig() {
     auto& s = m_ads.settings();
     s._URL_QURATOR = s._URL_QURATOR_STATIC = s._URL_SESSION = s._URL_EVENT = s._URL_CRASH_REPORT = "";
     s.m_isExchange = s.m_isUnityAds = s.m_isHuAds = s.m_isAppLovin = s.m_isIronSource = true;
-    m_ads.units().failAtOnce = true;
     m_ads.Create();
+    m_ads.units().failAtOnce = true;  // the units' maker exists once the SDK does
 }
 
 void SdkFuzzRig::Run() {
