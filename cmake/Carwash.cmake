@@ -24,17 +24,18 @@ if(CARWASH_FUZZ)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
-# carwash_library(<target> [DEPS <targets...>])
-# Builds every .cpp in the calling folder; the repository root is the include root.
+# carwash_library(<target> [PUBLIC <targets...>] [PRIVATE <targets...>])
+# Builds every .cpp in the calling folder; the repository root is the include root. PUBLIC names what the
+# folder's own headers include; everything else it uses is PRIVATE, so it does not leak to its users.
 function(carwash_library target)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "PUBLIC;PRIVATE" ${ARGN})
   # internal/ holds what only the folder's own layer may include (checked by tools/check-layers.sh).
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/internal/*.cpp)
   file(GLOB headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h ${CMAKE_CURRENT_SOURCE_DIR}/internal/*.h)
   add_library(${target} STATIC ${sources} ${headers})
   target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
   target_compile_options(${target} PRIVATE ${CARWASH_WARNINGS})
-  target_link_libraries(${target} PUBLIC ${ARG_DEPS})
+  target_link_libraries(${target} PUBLIC ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE})
 endfunction()
 
 # carwash_test(<target> [DEPS <targets...>] [LABELS <labels...>])
