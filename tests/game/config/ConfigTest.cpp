@@ -3,6 +3,8 @@
 #include "game/config/ConfigGames.h"
 #include "game/config/ConfigMain.h"
 
+#include "tests/support/TempDir.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -19,18 +21,12 @@ namespace {
 class ConfigTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir = std::filesystem::temp_directory_path() / ("carwash-config-" + std::to_string(::getpid()) + "-" + info->name());
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        path = (dir / "prefs.sqlite").string();
         PlayerPrefs::Open(path);
         NewProcess();
     }
     void TearDown() override {
         NewProcess();
         engine::EngineContext::Reset();
-        std::filesystem::remove_all(dir);
     }
     // Forgets everything held in memory, as a restart of the game does.
     static void NewProcess() {
@@ -49,8 +45,9 @@ protected:
         NewProcess();
     }
 
-    std::filesystem::path dir;
-    std::string path;
+    testing_support::TempDir m_temp{"config"};
+    const std::filesystem::path dir = m_temp.path();
+    const std::string path = m_temp.File("prefs.sqlite");
 };
 
 TEST_F(ConfigTest, AFreshInstallHasSoundOnAndTheFirstCar) {

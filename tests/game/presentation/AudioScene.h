@@ -12,6 +12,8 @@
 #include "game/presentation/AudioClipCollector.h"
 #include "game/presentation/AudioController.h"
 
+#include "tests/support/TempDir.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -28,11 +30,6 @@ protected:
     static constexpr double kFrame = 1.0 / 60.0;
 
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir = std::filesystem::temp_directory_path() /
-              ("carwash-audio-scene-" + std::to_string(::getpid()) + "-" + info->test_suite_name() + "-" + info->name());
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
         engine::PlayerPrefs::Open((dir / "prefs.sqlite").string());
         engine::Application::SetDataPath(CARWASH_ASSET_DIR);
         engine::AudioSystem::OpenSilent();
@@ -44,7 +41,6 @@ protected:
         engine::EngineContext::Reset();  // unloads the scene
         ResetSwitches();
         game::AudioController::cameraFadeTime = nullptr;
-        std::filesystem::remove_all(dir);
     }
 
     static void ResetSwitches() {
@@ -86,6 +82,7 @@ protected:
     }
     int SourceCount() { return static_cast<int>(AC()->gameObject()->GetComponents<engine::AudioSource>().size()); }
 
-    std::filesystem::path dir;
+    testing_support::TempDir m_temp{"audio-scene"};
+    const std::filesystem::path dir = m_temp.path();
     std::unique_ptr<engine::HeadlessRunner> runner = std::make_unique<engine::HeadlessRunner>(320, 240, kFrame);
 };
