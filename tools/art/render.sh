@@ -46,6 +46,7 @@ render_sheet() {
 }
 
 render_sheet ui.svg
+render_sheet parallax.svg
 python3 "$art/make_flags.py"
 
 [ -n "$sheet_dir" ] || exit 0
@@ -73,4 +74,7 @@ sheet() {
 sheet buttons "Round discs=$(list UI/Buttons/Round/*.png)" "Square discs=$(list UI/Buttons/Square/*.png)"
 sheet icons "Icons=$(list UI/Icons/*.png)" "Icons on discs=$(list "${on_discs[@]}")"
 sheet popup "Pop-up=$(list UI/Popup/close.png UI/Popup/board.png)"
+sheet clouds "Clouds=$(list Backgrounds/Parallax/cloud_*.png)" \
+  "Where the hills join when tiled=$(list Backgrounds/Parallax/hills_*.png | sed 's/\.png/.png@seam/g')"
+sheet hills "Hills=$(list Backgrounds/Parallax/hills_*.png)"
 sheet effects "Flags=$(list db/iconFlag/*.png)"
