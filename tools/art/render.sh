@@ -47,6 +47,8 @@ render_sheet() {
 
 render_sheet ui.svg
 render_sheet parallax.svg
+render_sheet particles.svg
+render_sheet sun_bounce.svg
 python3 "$art/make_flags.py"
 
 [ -n "$sheet_dir" ] || exit 0
@@ -77,4 +79,5 @@ sheet popup "Pop-up=$(list UI/Popup/close.png UI/Popup/board.png)"
 sheet clouds "Clouds=$(list Backgrounds/Parallax/cloud_*.png)" \
   "Where the hills join when tiled=$(list Backgrounds/Parallax/hills_*.png | sed 's/\.png/.png@seam/g')"
 sheet hills "Hills=$(list Backgrounds/Parallax/hills_*.png)"
-sheet effects "Flags=$(list db/iconFlag/*.png)"
+sheet effects "Particles=$(list Particles/*.png)" "Bouncing sun, frame by frame=$(list Gallery/SunBounce/*.png)" \
+  "Flags=$(list db/iconFlag/*.png)"
