@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs every Debian package the build, the game, the tests and the benchmarks need.
+# Installs every Debian package the build, the game, the tests, the benchmarks and the picture tools need.
 set -euo pipefail
 
 packages=(
@@ -10,6 +10,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev libssl-dev
   fonts-dejavu-core
   clang libclang-rt-14-dev llvm
+  # Drawing the committed pictures (tools/art/render.sh); the build does not need them.
+  librsvg2-bin pngquant python3
 )
 
 missing=()
