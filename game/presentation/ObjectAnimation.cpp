@@ -79,23 +79,24 @@ void ObjectAnimation::StartMovement(const ObjectPositionAnimation_ActionStruct& 
 }
 
 void ObjectAnimation::SetShow() {
-    if (showType == SHOW_TYPE::scale) {
-        transform()->SetLocalScale({1.0f, 1.0f, 1.0f});
-    } else if (script_ObjectPosition) {
-        if (isLocal) transform()->SetLocalPosition(script_ObjectPosition->ShowPos());
-        else transform()->SetPosition(script_ObjectPosition->ShowPos());
-    }
+    JumpTo(true);
     OnShowComplete();
 }
 
 void ObjectAnimation::SetHide() {
-    if (showType == SHOW_TYPE::scale) {
-        transform()->SetLocalScale({0.0f, 0.0f, 1.0f});
-    } else if (script_ObjectPosition) {
-        if (isLocal) transform()->SetLocalPosition(script_ObjectPosition->HidePos());
-        else transform()->SetPosition(script_ObjectPosition->HidePos());
-    }
+    JumpTo(false);
     OnHideComplete();
+}
+
+void ObjectAnimation::JumpTo(bool isShow) {
+    if (showType == SHOW_TYPE::scale) {
+        const float s = isShow ? 1.0f : 0.0f;
+        transform()->SetLocalScale({s, s, 1.0f});
+    } else if (script_ObjectPosition) {
+        const engine::Vector3 pos = isShow ? script_ObjectPosition->ShowPos() : script_ObjectPosition->HidePos();
+        if (isLocal) transform()->SetLocalPosition(pos);
+        else transform()->SetPosition(pos);
+    }
 }
 
 void ObjectAnimation::Report(const AnimationEvent& event, const Callback& callback, ObjectAnimation* animation) {

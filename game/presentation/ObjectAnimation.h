@@ -66,6 +66,8 @@ public:
 
 private:
     void StartMovement(const ObjectPositionAnimation_ActionStruct& action, engine::Vector2 target, bool isShow);
+    // The end of a show or a hide, at once.
+    void JumpTo(bool isShow);
     static void Report(const AnimationEvent& event, const Callback& callback, ObjectAnimation* animation);
 };
 

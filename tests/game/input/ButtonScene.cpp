@@ -4,33 +4,17 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/platform/Application.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "game/config/ConfigGames.h"
-#include "game/config/ConfigMain.h"
 #include "game/presentation/AudioClipCollector.h"
 #include "game/presentation/AudioController.h"
 #include "game/presentation/ObjectPosition.h"
 #include "game/presentation/UsefulFeatures.h"
 #include "game/presentation/objectSizeGetter.h"
+#include "tests/game/presentation/ConfigSwitches.h"
 
 namespace button_test {
-namespace {
-
-// The switches as a new process has them.
-void ResetSwitches() {
-    using game::ConfigGames;
-    using game::ConfigMain;
-    ConfigMain::isSound = ConfigMain::isPlayMusic = ConfigMain::isPlayVoice = ConfigMain::isPlaySfx = true;
-    ConfigMain::isInit = false;
-    ConfigMain::OnConfigMain_PlayMusicChanged = nullptr;
-    ConfigMain::OnConfigMain_PlaySfxChanged = nullptr;
-    ConfigGames::isSound = true;
-    ConfigGames::isInit = false;
-}
-
-}  // namespace
 
 void ButtonScene::SetUp() {
-    ResetSwitches();
+    testing_support::ResetConfigSwitches();
     game::UsefulFeatures::ResetKeptValues();
     world = std::make_unique<touch_test::TouchWorld>();
     engine::PlayerPrefs::Open(dir.File("prefs.sqlite"));
@@ -44,7 +28,7 @@ void ButtonScene::SetUp() {
 void ButtonScene::TearDown() {
     buttons.clear();
     world.reset();  // the engine's reset, which also closes the store
-    ResetSwitches();
+    testing_support::ResetConfigSwitches();
     game::UsefulFeatures::ResetKeptValues();
 }
 

@@ -23,7 +23,7 @@ struct ButtonSpec {
     game::CLICK_TYPE clickType = game::CLICK_TYPE::up;
     bool press = true;     // with a press animation
     bool idle = false;     // with an idle animation under the press container
-    bool showHide = false; // with a show/hide animation: up from above the screen, shown where it stands
+    bool showHide = false; // with a show/hide animation: hidden above the screen, shown where it stands
     engine::AnimationCurve touchDownCurve;
 };
 
