@@ -1,12 +1,21 @@
 #include "game/shell/CameraController.h"
 
+#include "game/presentation/ObjectPosition.h"
+
 #include <cmath>
 
 namespace game {
+namespace {
+
+// Screen placement asks for the interface camera the scene set, not the main camera stand-in of GuiCamera.
+engine::Camera* InterfaceCamera() { return CameraController::instance != nullptr ? CameraController::instance->guiCamera.get() : nullptr; }
+
+}  // namespace
 
 void CameraController::Awake() {
     instance = this;
     ITouchCameras::current = this;
+    ObjectPosition::interfaceCamera = &InterfaceCamera;
     BanerUpdate();
 }
 

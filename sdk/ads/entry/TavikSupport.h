@@ -11,6 +11,9 @@ class TavikSupport {
 public:
     // Asks for an interstitial; false while the SDK has none to show.
     static bool InterstitialShow(DL_OnInterstitialClosed onClosed);
+    // The ad banner's height as a fraction of the screen height: the core's answer when banners are
+    // used, else 0 (so 0 until the SDK has been made).
+    static float BannerGetHeight();
 };
 
 }  // namespace tavik::ads::sdk

@@ -11,6 +11,7 @@
 #include "game/config/ConfigMain.h"
 #include "game/presentation/AudioClipCollector.h"
 #include "game/presentation/AudioController.h"
+#include "tests/game/presentation/ConfigSwitches.h"
 
 #include "tests/support/TempDir.h"
 
@@ -43,16 +44,7 @@ protected:
         game::AudioController::cameraFadeTime = nullptr;
     }
 
-    static void ResetSwitches() {
-        using game::ConfigGames;
-        using game::ConfigMain;
-        ConfigMain::isSound = ConfigMain::isPlayMusic = ConfigMain::isPlayVoice = ConfigMain::isPlaySfx = true;
-        ConfigMain::isInit = false;
-        ConfigMain::OnConfigMain_PlayMusicChanged = nullptr;
-        ConfigMain::OnConfigMain_PlaySfxChanged = nullptr;
-        ConfigGames::isSound = true;
-        ConfigGames::isInit = false;
-    }
+    static void ResetSwitches() { testing_support::ResetConfigSwitches(); }
 
     game::AudioClipCollector* MakeCatalogue(bool collect, bool loadFromAwake) {
         return engine::GameObject::Create("AudioClipCollector")->AddComponent<game::AudioClipCollector>([&](game::AudioClipCollector& c) {
