@@ -214,14 +214,21 @@ void ParalaxLayer::MakeItem() {
         }
         engine::Vector2 crossRangeUsed;
         held->transform()->SetPosition(GetItemStartPos(held, crossRange, crossRangeUsed));
-        if (!held->isCheckToIntersect) return AcceptItem(held);
-        ++attempts;
-        ParalaxItem* checked = nullptr;
-        ParalaxController* controller = ParalaxController::instance;
-        if (controller == nullptr || !controller->CheckItemsColliderIntersect(held, checked)) return AcceptItem(held);
+        if (!held->isCheckToIntersect || !OverlapsLiveItem(held, attempts)) {
+            AcceptItem(held);
+            return;
+        }
     }
     // No item could be made: in fixed-distance mode the next try comes a little later.
     if (itemGenerationMode == ITEM_GENERATION_MODE::distance_fixed) UpdateNextGenerationFixedDistance(nullptr);
+}
+
+// One counted try; without a controller there is nothing to overlap.
+bool ParalaxLayer::OverlapsLiveItem(ParalaxItem* item, int& attempts) {
+    ++attempts;
+    ParalaxController* controller = ParalaxController::instance;
+    ParalaxItem* checked = nullptr;
+    return controller != nullptr && controller->CheckItemsColliderIntersect(item, checked);
 }
 
 void ParalaxLayer::AcceptItem(ParalaxItem* item) {

@@ -99,6 +99,7 @@ private:
     void ShiftItems(float shift);
     // The generation steps, one item; GenerateItem guards against generating without end.
     void MakeItem();
+    bool OverlapsLiveItem(ParalaxItem* item, int& attempts);
     void AcceptItem(ParalaxItem* item);
     // Along the axis, against the newest live item or the start line.
     float AlongAxisStart(ParalaxItem* item, float base);
