@@ -31,6 +31,7 @@ struct Vector3 {
     static constexpr Vector3 Lerp(Vector3 a, Vector3 b, float t) { return a + (b - a) * t; }
     // Turned about the z axis, counter-clockwise in degrees.
     static Vector3 RotateZ(Vector3 v, float degrees) {
+        if (degrees == 0.0f) return v;  // most transforms are not turned: no sine and cosine for them
         const float a = degrees * 3.14159265358979f / 180.0f;
         const float c = std::cos(a), s = std::sin(a);
         return {v.x * c - v.y * s, v.x * s + v.y * c, v.z};

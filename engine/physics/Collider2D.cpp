@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/Physics2D.h"
 
+#include <box2d/b2_distance.h>
 #include <box2d/box2d.h>
 
 #include <algorithm>
@@ -12,7 +13,30 @@
 namespace engine {
 namespace {
 constexpr float kFarRay = 1.0e5f;  // an "unlimited" ray, long enough for any scene of this game
+constexpr float kTouching = 10.0f * b2_epsilon;  // the distance Box2D's own overlap test counts as touching
+
+// A circle's radius is part of its shape; a polygon's radius is only Box2D's contact skin.
+float ShapeRadius(const b2Shape& shape) { return shape.GetType() == b2Shape::e_circle ? shape.m_radius : 0.0f; }
+
+bool ShapesOverlap(const b2Shape& a, const b2Transform& xfA, const b2Shape& b, const b2Transform& xfB) {
+    for (int childA = 0; childA < a.GetChildCount(); ++childA) {
+        for (int childB = 0; childB < b.GetChildCount(); ++childB) {
+            b2DistanceInput input;
+            input.proxyA.Set(&a, childA);
+            input.proxyB.Set(&b, childB);
+            input.transformA = xfA;
+            input.transformB = xfB;
+            input.useRadii = false;
+            b2SimplexCache cache;
+            cache.count = 0;
+            b2DistanceOutput output;
+            b2Distance(&output, &cache, &input);
+            if (output.distance - ShapeRadius(a) - ShapeRadius(b) < kTouching) return true;
+        }
+    }
+    return false;
 }
+}  // namespace
 
 Collider2D::Collider2D() = default;
 
@@ -87,6 +111,15 @@ bool Collider2D::IsHitByRay(Vector2 origin, Vector2 direction, float distance) c
             if (shape->RayCast(&output, input, xf, child)) return true;
         }
     }
+    return false;
+}
+
+bool Collider2D::Overlaps(const Collider2D& other) const {
+    const b2Transform xf = CurrentTransform();
+    const b2Transform otherXf = other.CurrentTransform();
+    for (const auto& shape : CurrentShapes())
+        for (const auto& otherShape : other.CurrentShapes())
+            if (ShapesOverlap(*shape, xf, *otherShape, otherXf)) return true;
     return false;
 }
 

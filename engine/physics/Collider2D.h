@@ -33,6 +33,10 @@ public:
     // Whether a ray from `origin` along `direction` hits this collider within `distance`, counting a
     // ray that starts inside it. A zero direction tests the origin alone.
     bool IsHitByRay(Vector2 origin, Vector2 direction, float distance = std::numeric_limits<float>::infinity()) const;
+    // Whether the two shapes share a point where their objects are now (touching counts). Box2D's
+    // polygon skin is left out, so polygons a hair apart do not count; a collider with no area
+    // overlaps nothing.
+    bool Overlaps(const Collider2D& other) const;
     // In the physics world now (enabled and its object active).
     bool IsInWorld() const { return m_body != nullptr; }
 
