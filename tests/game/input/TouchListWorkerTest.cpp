@@ -16,6 +16,12 @@ using touch_test::TouchWorld;
 
 namespace {
 
+// Built by appending: GCC 12 warns falsely (-Wrestrict) about a literal added to a temporary string.
+std::string BoxName(int i) {
+    std::string name = "O";
+    return name += std::to_string(i);
+}
+
 std::vector<TouchObject*> Watched(game::TouchController* c) {
     std::scoped_lock lock(c->WatchLock());
     std::vector<TouchObject*> objects;
@@ -88,7 +94,7 @@ TEST(TouchListWorker, RequestsFromACallbackUnderTheLockWaitForTheScanToEnd) {
 TEST(TouchListWorker, ManyRequestsWhileScansRunApplyInRequestOrder) {
     TouchWorld w;
     std::vector<TouchObject*> objects;
-    for (int i = 0; i < 200; ++i) objects.push_back(w.MakeBox({"O" + std::to_string(i), {0.0f, 0.0f}}));
+    for (int i = 0; i < 200; ++i) objects.push_back(w.MakeBox({BoxName(i), {0.0f, 0.0f}}));
     std::vector<TouchObject*> model;  // the list as sequential application would leave it
     std::mt19937 random(7);
     auto* c = w.controller;
@@ -157,7 +163,7 @@ TEST(TouchListWorker, TagsChangeWhileTheWorkerRemovesByTag) {
 TEST(TouchListWorker, ObjectDestroyedWithRequestsQueuedLeavesNothingBehind) {
     TouchWorld w;
     std::vector<TouchObject*> objects;
-    for (int i = 0; i < 50; ++i) objects.push_back(w.AddBox({"O" + std::to_string(i), {0.0f, 0.0f}}));
+    for (int i = 0; i < 50; ++i) objects.push_back(w.AddBox({BoxName(i), {0.0f, 0.0f}}));
     w.Frame();
     {
         std::scoped_lock hold(w.controller->WatchLock());
@@ -178,7 +184,7 @@ TEST(TouchListWorker, ObjectDestroyedWithRequestsQueuedLeavesNothingBehind) {
 TEST(TouchListWorker, ControllerDestroyedWithRequestsQueued) {
     auto w = std::make_unique<TouchWorld>();
     std::vector<TouchObject*> objects;
-    for (int i = 0; i < 50; ++i) objects.push_back(w->MakeBox({"O" + std::to_string(i), {0.0f, 0.0f}}));
+    for (int i = 0; i < 50; ++i) objects.push_back(w->MakeBox({BoxName(i), {0.0f, 0.0f}}));
     {
         std::scoped_lock hold(w->controller->WatchLock());
         for (TouchObject* obj : objects) w->controller->AddObject(obj);
