@@ -123,16 +123,52 @@ bool Collider2D::Overlaps(const Collider2D& other) const {
     return false;
 }
 
+void Collider2D::SetIsTrigger(bool value) {
+    if (m_isTrigger == value) return;
+    m_isTrigger = value;
+    // The world pairs only colliders of which one is a trigger: it must look at this one's pairs again.
+    if (m_body == nullptr) return;
+    for (b2Fixture* f = m_body->GetFixtureList(); f != nullptr; f = f->GetNext()) f->Refilter();
+    // Setting the transform, even to itself, makes the next step look for new pairs before it
+    // collides, so the change shows in that step and not one later.
+    m_body->SetTransform(m_body->GetPosition(), m_body->GetAngle());
+}
+
 void Collider2D::SyncBody() {
     if (m_body == nullptr) return;
     const Vector2 scale = transform()->lossyScale().xy();
-    if (m_shapeDirty || scale != m_syncedScale) RebuildFixtures();
+    const bool reshaped = m_shapeDirty || scale != m_syncedScale;
+    if (reshaped) RebuildFixtures();
     const b2Transform xf = CurrentTransform();
     const b2Transform& now = m_body->GetTransform();
-    if (now.p != xf.p || now.q.s != xf.q.s || now.q.c != xf.q.c) m_body->SetTransform(xf.p, xf.q.GetAngle());
+    // Setting the transform also refits the fixtures' boxes in the broadphase, which a reshape needs.
+    if (reshaped || now.p != xf.p || now.q.s != xf.q.s || now.q.c != xf.q.c) m_body->SetTransform(xf.p, xf.q.GetAngle());
+}
+
+bool Collider2D::ReshapeFixtures() {
+    const auto& shapes = CurrentShapes();
+    std::size_t index = shapes.size();
+    // Box2D keeps the newest fixture first, so the list runs backwards through the shapes.
+    for (b2Fixture* f = m_body->GetFixtureList(); f != nullptr; f = f->GetNext()) {
+        if (index == 0 || f->GetType() != shapes[index - 1]->GetType()) return false;
+        const b2Shape& shape = *shapes[--index];
+        if (shape.GetType() == b2Shape::e_circle)
+            *static_cast<b2CircleShape*>(f->GetShape()) = static_cast<const b2CircleShape&>(shape);
+        else if (shape.GetType() == b2Shape::e_polygon)
+            *static_cast<b2PolygonShape*>(f->GetShape()) = static_cast<const b2PolygonShape&>(shape);
+        else
+            return false;
+    }
+    return index == 0;
 }
 
 void Collider2D::RebuildFixtures() {
+    // A scaled shape keeps its pieces: copied into the fixtures in place, it spares the broadphase a
+    // removal and an insertion per fixture every step (a breathing button rescales every frame).
+    if (!m_shapeDirty && ReshapeFixtures()) {
+        m_syncedScale = m_cacheScale;
+        return;
+    }
     for (b2Fixture* f = m_body->GetFixtureList(); f != nullptr;) {
         b2Fixture* next = f->GetNext();
         m_body->DestroyFixture(f);

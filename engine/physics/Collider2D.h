@@ -25,7 +25,7 @@ public:
     Vector2 offset() const { return m_offset; }
     void SetOffset(Vector2 value);
     bool isTrigger() const { return m_isTrigger; }
-    void SetIsTrigger(bool value) { m_isTrigger = value; }
+    void SetIsTrigger(bool value);
 
     // The world-space axis-aligned box around the shape; z is the object's z.
     Bounds bounds() const;
@@ -57,6 +57,8 @@ private:
     // Brings the body up to the transform and the shape; called by the world before it steps or queries.
     void SyncBody();
     void RebuildFixtures();
+    // Copies the current shapes into the existing fixtures; false when their pieces no longer match.
+    bool ReshapeFixtures();
 
     Vector2 m_offset;
     bool m_isTrigger = false;

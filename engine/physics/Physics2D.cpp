@@ -34,7 +34,28 @@ struct Entered {
 
 }  // namespace
 
+namespace {
+
+// Only a pair with a trigger in it is ever reported, so the world need not track any other: colliders
+// that are only touched (buttons, tools) then cost nothing per step however close they stand.
+class TriggerPairsOnly final : public b2ContactFilter {
+public:
+    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
+        auto* x = reinterpret_cast<Collider2D*>(a->GetUserData().pointer);
+        auto* y = reinterpret_cast<Collider2D*>(b->GetUserData().pointer);
+        return x != y && (x->isTrigger() || y->isTrigger());
+    }
+};
+
+}  // namespace
+
 struct Physics2D::State {
+    State() {
+        world.SetContactFilter(&filter);
+        world.SetContinuousPhysics(false);  // sensors never tunnel: there is no time of impact to solve
+    }
+
+    TriggerPairsOnly filter;
     b2World world{b2Vec2(0.0f, 0.0f)};
     std::vector<Collider2D*> colliders;
     std::vector<Entered> entered;  // pairs that got their enter and have not got their exit

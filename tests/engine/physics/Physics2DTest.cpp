@@ -226,6 +226,41 @@ TEST_F(TriggerTest, SolidCollidersOverlappingAreNoTrigger) {
     EXPECT_TRUE(Take().empty());
 }
 
+// The world pairs only colliders with a trigger among them, so a collider turned into a trigger while
+// it overlaps another must still be seen entering, and turned back, leaving.
+TEST_F(TriggerTest, BecomingATriggerWhileOverlappingEntersAndCeasingLeaves) {
+    BoxCollider2D* a = Box("a", {0.0f, 0.0f}, false);
+    Box("b", {0.3f, 0.0f}, false);
+    runner.Step(2);
+    EXPECT_TRUE(Take().empty());
+    a->SetIsTrigger(true);
+    runner.Step();
+    std::vector<std::string> entered = Take();
+    std::sort(entered.begin(), entered.end());
+    EXPECT_EQ(entered, (std::vector<std::string>{"a enter b", "b enter a"}));
+    a->SetIsTrigger(false);
+    runner.Step();
+    std::vector<std::string> left = Take();
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"a exit b", "b exit a"}));
+}
+
+// A breathing button rescales every step: its fixtures take the new size in place.
+TEST_F(TriggerTest, ATriggerThatGrowsEveryStepReachesWhatItGrowsOver) {
+    BoxCollider2D* zone = Box("zone", {0.0f, 0.0f}, true);
+    Box("far", {3.0f, 0.0f}, false);
+    for (int i = 0; i < 3; ++i) {
+        zone->transform()->SetLocalScale({1.0f + 0.1f * static_cast<float>(i), 1.0f, 1.0f});
+        runner.Step();
+    }
+    EXPECT_TRUE(Take().empty());
+    zone->transform()->SetLocalScale({6.0f, 1.0f, 1.0f});  // half width 3 reaches over the far box's edge at 2.5
+    runner.Step();
+    EXPECT_EQ(Take().size(), 2u);
+    const auto hits = Physics2D::OverlapPointAll({2.0f, 0.0f});
+    EXPECT_EQ(hits, std::vector<Collider2D*>{zone});
+}
+
 TEST_F(TriggerTest, DisablingACollidersEndsItsOverlapsAndEnablingStartsThemAgain) {
     Box("zone", {0.0f, 0.0f}, true);
     BoxCollider2D* car = Box("car", {0.3f, 0.0f}, false);
