@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 namespace tavik::ads::sdk {
 
@@ -11,6 +12,11 @@ class TavikSupport {
 public:
     // Asks for an interstitial; false while the SDK has none to show.
     static bool InterstitialShow(DL_OnInterstitialClosed onClosed);
+    // The maker's site address from the SDK's settings; "" until the SDK has been created with them.
+    static std::string _urlYourSite();
+    // Opens the store's list of the maker's other games through the SDK core; while no core runs, says
+    // so in the log and does nothing.
+    static void MoreGames();
 };
 
 }  // namespace tavik::ads::sdk
