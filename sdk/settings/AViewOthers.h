@@ -31,8 +31,6 @@ public:
     virtual void IESccrollDown(bool _isExitScena);
 
     void Hide() override;
-    // A slide cut off by hiding the view leaves no slide marked as running.
-    void OnDisable() override { m_isSliding = false; }
 
 protected:
     // What an overlay does once its panel is down.

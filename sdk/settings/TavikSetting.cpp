@@ -12,7 +12,8 @@ namespace tavik::setting {
 void TavikSetting::Awake() {
     mc_this = this;
     const engine::Camera* camera = engine::Camera::main();
-    m_widthF = camera != nullptr ? -2.0f * camera->ScreenToWorldPoint({1.0f, 1.0f, 0.0f}).x : 0.0f;
+    // The view's whole width: twice the distance to its left edge (the screen's first pixel corner).
+    m_widthF = camera != nullptr ? -2.0f * camera->ScreenToWorldPoint({0.0f, 0.0f, 0.0f}).x : 0.0f;
     GetLanguage();  // so that the language key exists
     if (!mc_main) return;
     mc_main->Init();

@@ -1,5 +1,6 @@
 #include "sdk/settings/ViewLanguage.h"
 
+#include "engine/core/EngineContext.h"
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
 #include "sdk/settings/SystemLanguage.h"
@@ -8,8 +9,16 @@
 #include "sdk/settings/ViewMain.h"
 
 namespace tavik::setting {
+namespace {
 
-std::optional<std::vector<dbLanguageData>> ViewLanguage::GetdbLanguageData() {
+// The table as read in this run: the package does not change while the game runs, and a table at fault
+// is reported once, not by every reader.
+struct ReadTable {
+    bool read = false;
+    std::optional<std::vector<dbLanguageData>> languages;
+};
+
+std::optional<std::vector<dbLanguageData>> ReadLanguageTable() {
     const std::optional<std::string> text = engine::Resources::LoadText("db/dbLanguage");
     if (!text) return std::nullopt;  // the loader has said so
     if (text->empty()) {
@@ -19,6 +28,17 @@ std::optional<std::vector<dbLanguageData>> ViewLanguage::GetdbLanguageData() {
     const std::optional<TdbLangiage> table = TdbLangiage::FromJson(*text);
     if (!table) return std::nullopt;
     return table->Apply();
+}
+
+}  // namespace
+
+std::optional<std::vector<dbLanguageData>> ViewLanguage::GetdbLanguageData() {
+    ReadTable& table = engine::EngineContext::Get<ReadTable>();
+    if (!table.read) {
+        table.languages = ReadLanguageTable();
+        table.read = true;
+    }
+    return table.languages;
 }
 
 ViewLanguage::~ViewLanguage() {

@@ -27,7 +27,8 @@ public:
     // Makes one language button under the given parent (the list's button template).
     std::function<ButtonLanguage*(engine::Transform* parent)> mc_buttonLanguageOR;
 
-    // The languages of "db/dbLanguage", or none when the table is missing, empty or unreadable.
+    // The languages of "db/dbLanguage", or none when the table is missing, empty or unreadable; read once
+    // a run.
     static std::optional<std::vector<dbLanguageData>> GetdbLanguageData();
     static ViewLanguage* _get() { return mc_this; }
     ~ViewLanguage() override;
