@@ -7,6 +7,12 @@ namespace tavik::setting {
 
 void AViewOthers::Hide() { gameObject()->SetActive(false); }
 
+void AViewOthers::PrepareOverlay() {
+    ReadPortrait();
+    SetOrientation();
+    if (mh_objButExit) mh_objButExit->SetActive(false);
+}
+
 void AViewOthers::ShowAndSlideUp() {
     gameObject()->SetActive(true);
     if (!m_isSliding) IESccrollUp();

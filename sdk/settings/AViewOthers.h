@@ -37,6 +37,9 @@ protected:
     virtual void AfterSlideDown() { Hide(); }
     // Activates the overlay and slides it in unless a slide is running.
     void ShowAndSlideUp();
+    // What every overlay's Init does first: read the screen's shape, lay out for it, hide the exit button
+    // until the panel is up.
+    void PrepareOverlay();
 
 private:
     engine::Routine SlideUp();

@@ -59,8 +59,17 @@ public:
     static void AddIconLook(engine::Transform* button, const std::string& colour, const std::string& icon,
                             const std::string& label, int order, float size);
 
-    // The frame every overlay shares: the dimming background with its touch catcher, the sliding panel
-    // and the body inside it (at `bodyY` below the panel's top), wired into `view`.
+    // An overlay's root at depth `z` (nearer the camera is in front) with its view of type T and the frame
+    // every overlay shares: the dimming background with its touch catcher, the sliding panel and the body
+    // inside it (at `bodyY` below the panel's top).
+    template <typename T>
+    static T* Overlay(const std::string& name, float z, float bodyY, int order) {
+        engine::GameObject* root = engine::GameObject::Create(name);
+        root->transform()->SetLocalPosition({0.0f, 0.0f, z});
+        T* view = root->AddComponent<T>();
+        OverlayFrame(*view, bodyY, order);
+        return view;
+    }
     static void OverlayFrame(AViewOthers& view, float bodyY, int order);
     // An overlay's exit button against the left or the right screen edge, `y` below the panel's top.
     static engine::GameObject* OverlayExit(AViewOthers& view, bool left, float y, int order);

@@ -47,9 +47,7 @@ ViewLanguage::~ViewLanguage() {
 
 void ViewLanguage::Init() {
     mc_this = this;
-    ReadPortrait();
-    SetOrientation();
-    if (mh_objButExit) mh_objButExit->SetActive(false);
+    PrepareOverlay();
     LoadLanguage();
     Hide();
 }

@@ -42,10 +42,7 @@ ButtonLanguage* LanguageButton(engine::Transform* parent) {
 }  // namespace
 
 ViewLanguage* ViewLanguageBuilder::Build() {
-    engine::GameObject* root = engine::GameObject::Create("ViewLanguage");
-    root->transform()->SetLocalPosition({0.0f, 0.0f, kRootZ});
-    auto* view = root->AddComponent<ViewLanguage>();
-    P::OverlayFrame(*view, 0.0f, kOrder);
+    auto* view = P::Overlay<ViewLanguage>("ViewLanguage", kRootZ, 0.0f, kOrder);
     view->m_widthBodyF = kBodyWidth;
     view->m_tallBodyY = kTallBodyY;
     engine::Transform* body = view->mh_transBody.get();

@@ -20,8 +20,7 @@ void ViewParentControl::Init() {
     mc_this = this;
     if (ml_butAnswer.size() != kAnswers)
         engine::Log::Warning("The parent gate has {} answer buttons instead of {}", ml_butAnswer.size(), kAnswers);
-    ReadPortrait();
-    SetOrientation();
+    PrepareOverlay();
     Hide();
 }
 

@@ -38,10 +38,7 @@ engine::TextRenderer* QuestionText(engine::Transform* body, int column, const st
 }  // namespace
 
 ViewParentControl* ViewParentControlBuilder::Build() {
-    engine::GameObject* root = engine::GameObject::Create("ViewParentControl");
-    root->transform()->SetLocalPosition({0.0f, 0.0f, kRootZ});
-    auto* gate = root->AddComponent<ViewParentControl>();
-    P::OverlayFrame(*gate, kBodyY, kOrder);
+    auto* gate = P::Overlay<ViewParentControl>("ViewParentControl", kRootZ, kBodyY, kOrder);
     gate->m_widthBodyF = kBodyWidth;
     engine::Transform* body = gate->mh_transBody.get();
 

@@ -26,10 +26,7 @@ ViewPolicyAndTerms::~ViewPolicyAndTerms() {
 
 void ViewPolicyAndTerms::Init() {
     mc_this = this;
-    ReadPortrait();
-    SetOrientation();
-    if (mh_objButExit) mh_objButExit->SetActive(false);
-    SetOrientation();
+    PrepareOverlay();
     Hide();
 }
 

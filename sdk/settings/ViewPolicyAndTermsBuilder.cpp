@@ -27,10 +27,7 @@ constexpr int kOrder = 100;
 }  // namespace
 
 ViewPolicyAndTerms* ViewPolicyAndTermsBuilder::Build() {
-    engine::GameObject* root = engine::GameObject::Create("ViewPolicyAndTerms");
-    root->transform()->SetLocalPosition({0.0f, 0.0f, kRootZ});
-    auto* view = root->AddComponent<ViewPolicyAndTerms>();
-    P::OverlayFrame(*view, 0.0f, kOrder);
+    auto* view = P::Overlay<ViewPolicyAndTerms>("ViewPolicyAndTerms", kRootZ, 0.0f, kOrder);
     engine::Transform* panel = view->mh_trans.get();
     engine::Transform* body = view->mh_transBody.get();
 
