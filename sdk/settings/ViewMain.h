@@ -35,9 +35,7 @@ public:
     ~ViewMain() override;
 
     void Init() override;
-    bool _isPortabled() const override { return m_isPortabled; }
     void Show() override;
-    void Hide() override {}
     void OnClick(Button* _button) override;
     // Shows the flag of that language on the language button and stores the choice.
     void SetLanguage(int _languageID);
