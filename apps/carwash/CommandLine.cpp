@@ -19,7 +19,8 @@ struct Shape {
 };
 
 // The shapes of the phones and tablets the game is made for; the layouts are checked on these only.
-constexpr Shape kShapes[] = {{"16:9", 16, 9}, {"4:3", 4, 3}, {"3:2", 3, 2}, {"18:9", 18, 9}, {"19.5:9", 19.5, 9}, {"20:9", 20, 9}};
+constexpr Shape kShapes[] = {{"16:9", 16, 9}, {"4:3", 4, 3}, {"3:2", 3, 2}, {"18:9", 18, 9}, {"19.5:9", 19.5, 9}, {"20:9", 20, 9},
+                             {"3:4", 3, 4}};
 
 const Shape* FindShape(std::string_view name) {
     for (const Shape& shape : kShapes)
@@ -60,6 +61,12 @@ bool SetValue(CommandLine& cl, std::string_view option, std::string_view value, 
         else cl.height = static_cast<int>(*height);
         return height.has_value();
     }
+    if (option == "--scene") {
+        const auto scene = WholeNumber(value, 0, CommandLine::kLastScene);
+        if (!scene) error = RangeError(option, 0, CommandLine::kLastScene, value);
+        else cl.scene = static_cast<int>(*scene);
+        return scene.has_value();
+    }
     if (option == "--aspect") {
         if (FindShape(value) == nullptr) {
             error = "unknown screen shape \"" + std::string(value) + "\"; the shapes are " + ShapeNames();
@@ -89,7 +96,7 @@ std::string WhyNotWritable(const std::filesystem::path& path) {
 
 std::string CommandLine::Usage() {
     return "Usage: carwash [options]\n"
-           "  --aspect W:H          screen shape: " + ShapeNames() + " (default 16:9)\n"
+           "  --aspect W:H          screen shape: " + ShapeNames() + " (default 16:9; 3:4 is a tall screen)\n"
            "  --height N            logical screen height in pixels, " + std::to_string(kMinHeight) + " to " +
            std::to_string(kMaxHeight) + " (default 720)\n"
            "  --fullscreen          fill the display\n"
@@ -99,7 +106,8 @@ std::string CommandLine::Usage() {
            "  --frames N            headless: how many frames to run at 60 per second, 1 to " +
            std::to_string(kMaxFrames) + " (default 600)\n"
            "  --screenshot FILE     headless: write what the screen shows at the end as a PNG\n"
-           "  --assets DIR          the asset package folder (the one that holds Resources)\n";
+           "  --assets DIR          the asset package folder (the one that holds Resources)\n"
+           "  --scene N             start in the scene of build index N: 1 the settings panel, 2 the game (default)\n";
 }
 
 std::optional<std::pair<int, int>> CommandLine::ScreenSize() const {
@@ -118,7 +126,8 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
         else if (arg == "--fullscreen") cl.fullscreen = true;
         else if (arg == "--no-vsync") cl.vsync = false;
         else if (arg == "--help" || arg == "-h") cl.help = true;
-        else if (arg == "--frames" || arg == "--screenshot" || arg == "--aspect" || arg == "--height" || arg == "--assets") {
+        else if (arg == "--frames" || arg == "--screenshot" || arg == "--aspect" || arg == "--height" || arg == "--assets" ||
+                 arg == "--scene") {
             if (i + 1 >= argc || argv[i + 1][0] == '\0') {
                 error = std::string(arg) + " needs a value";
                 return std::nullopt;

@@ -15,6 +15,9 @@ struct CommandLine {
     // Four hours at 60 frames per second: long enough for any soak run, short enough to end.
     static constexpr long kMaxFrames = 4L * 60 * 60 * 60;
 
+    // The scenes of the build by index: 0 the preloader, 1 the settings panel, 2 the game.
+    static constexpr int kLastScene = 2;
+
     bool headless = false;
     bool sound = false;
     long frames = 600;
@@ -24,6 +27,7 @@ struct CommandLine {
     bool fullscreen = false;
     bool vsync = true;
     std::string assets;
+    int scene = 2;  // the game scene, until the preloader is part of the build
     bool help = false;
 
     // The logical screen for the chosen shape; none for a shape that is not offered.

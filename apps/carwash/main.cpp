@@ -7,21 +7,30 @@
 #include "engine/platform/Application.h"
 #include "engine/render/Font.h"
 #include "game/scenes/gamescene/GameScene.h"
+#include "sdk/settings/SettingsScene.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 
 namespace {
+
+// The scenes this build holds, by build index.
+constexpr int kBuiltScenes[] = {tavik::setting::SettingsScene::kBuildIndex, game::GameScene::kBuildIndex};
+
+bool IsBuilt(int scene) { return std::find(std::begin(kBuiltScenes), std::end(kBuiltScenes), scene) != std::end(kBuiltScenes); }
 
 void SetUpPackage(const carwash::CommandLine& cl) {
     engine::Application::SetDataPath(cl.assets.empty() ? CARWASH_ASSET_DIR : cl.assets);
     engine::Font::SetDefaultPath(engine::Application::dataPath() + "/Fonts/DejaVuSans-Bold.ttf");
+    tavik::setting::SettingsScene::Register();
     game::GameScene::Register();
 }
 
 int RunHeadless(const carwash::CommandLine& cl, int width, int height) {
     engine::HeadlessRunner runner(width, height, engine::HeadlessRunner::kFrameTime,
                                   cl.sound ? engine::HeadlessRunner::Sound::Device : engine::HeadlessRunner::Sound::Silent);
-    engine::SceneManager::LoadScene(game::GameScene::kBuildIndex);
+    engine::SceneManager::LoadScene(cl.scene);
     for (long i = 0; i < cl.frames && !engine::Application::IsQuitRequested(); ++i) runner.Step();
     if (!cl.screenshot.empty()) {
         if (!runner.Screenshot(cl.screenshot)) return 1;
@@ -39,7 +48,8 @@ int main(int argc, char** argv) {
         std::fputs(carwash::CommandLine::Usage().c_str(), stdout);
         return 0;
     }
-    if (!cl || !cl->CheckFiles(error)) {
+    if (cl && !IsBuilt(cl->scene)) error = "scene " + std::to_string(cl->scene) + " is not part of this build yet (1 and 2 are)";
+    if (!cl || !error.empty() || !cl->CheckFiles(error)) {
         std::fprintf(stderr, "carwash: %s\n(carwash --help lists the options)\n", error.c_str());
         return 2;
     }
@@ -53,7 +63,7 @@ int main(int argc, char** argv) {
                    stderr);
         return 1;
     }
-    engine::SceneManager::LoadScene(game::GameScene::kBuildIndex);
+    engine::SceneManager::LoadScene(cl->scene);
     engine::DesktopOptions options;
     options.width = width;
     options.height = height;

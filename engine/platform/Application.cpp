@@ -13,12 +13,13 @@ namespace {
 // Configuration of the program, set once at start: it stays when the engine is reset.
 std::string g_dataPath = "assets";
 
-// Only web links leave the program, and the link is passed as one argument, never through a shell.
+// Web pages, and the store's own links that the SDK builds for its pages of apps.
+bool IsWebAddress(const std::string& url) {
+    return url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0 || url.rfind("market://", 0) == 0;
+}
+
+// The link is passed as one argument, never through a shell.
 void OpenWithSystem(const std::string& url) {
-    if (url.rfind("http://", 0) != 0 && url.rfind("https://", 0) != 0 && url.rfind("market://", 0) != 0) {
-        Log::Warning("OpenURL refused a link that is not a web address");
-        return;
-    }
     // Double fork: the opener is adopted by init, so no zombie is left behind.
     const pid_t pid = fork();
     if (pid == 0) {
@@ -54,7 +55,14 @@ bool Application::IsQuitRequested() { return Run().quit; }
 
 void Application::ClearQuitRequest() { Run().quit = false; }
 
-void Application::OpenURL(const std::string& url) { Run().opener(url); }
+// Checked before any opener, the system's or a test's, so nothing but a web address ever leaves.
+void Application::OpenURL(const std::string& url) {
+    if (!IsWebAddress(url)) {
+        Log::Warning("OpenURL refused a link that is not a web address");
+        return;
+    }
+    Run().opener(url);
+}
 
 void Application::SetUrlOpener(std::function<void(const std::string&)> opener) {
     Run().opener = opener ? std::move(opener) : std::function<void(const std::string&)>(OpenWithSystem);

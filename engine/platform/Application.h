@@ -12,8 +12,9 @@ public:
     static bool IsQuitRequested();
     static void ClearQuitRequest();
 
-    // Opens a link with the system's handler (desktop: xdg-open); tests replace the opener until the
-    // engine is reset. The quit request and the focus are the run's too; the asset folder stays.
+    // Opens a web link (http, https, or the store's market links) with the system's handler (desktop:
+    // xdg-open); anything else is refused with a warning. Tests replace the opener until the engine is
+    // reset. The quit request and the focus are the run's too; the asset folder stays.
     static void OpenURL(const std::string& url);
     static void SetUrlOpener(std::function<void(const std::string&)> opener);
 

@@ -66,4 +66,11 @@ std::shared_ptr<Texture2D> Font::Rasterize(const std::string& text) const {
     return texture;
 }
 
+std::pair<int, int> Font::Measure(const std::string& text) const {
+    int w = 0;
+    int h = 0;
+    if (text.empty() || TTF_SizeUTF8(m_font, text.c_str(), &w, &h) != 0) return {0, 0};
+    return {w, h};
+}
+
 }  // namespace engine

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 struct _TTF_Font;
 
@@ -22,6 +23,8 @@ public:
     int pixelSize() const { return m_pixelSize; }
     // White text on a transparent background (tinted by the renderer's colour); nullptr for "".
     std::shared_ptr<Texture2D> Rasterize(const std::string& text) const;
+    // The size in pixels Rasterize would give `text`, without drawing it; 0 by 0 for "".
+    std::pair<int, int> Measure(const std::string& text) const;
 
 private:
     Font(_TTF_Font* font, int pixelSize) : m_font(font), m_pixelSize(pixelSize) {}

@@ -23,6 +23,13 @@ const Sprite* TextRenderer::drawSprite() const {
     return m_sprite.get();
 }
 
+float TextRenderer::Width(const std::string& text, float lineHeight) {
+    auto font = Font::Default(kRasterPixels);
+    if (!font) return 0.0f;
+    const auto [w, h] = font->Measure(text);
+    return h > 0 ? static_cast<float>(w) * lineHeight / static_cast<float>(h) : 0.0f;
+}
+
 void TextRenderer::Rebuild() const {
     m_stale = false;
     m_sprite.reset();

@@ -18,6 +18,10 @@ public:
 
     const Sprite* drawSprite() const override;
 
+    // The width in world units that `text` takes at `lineHeight`, without drawing it (0 without a font),
+    // so that callers can lay out and wrap lines before they make them.
+    static float Width(const std::string& text, float lineHeight);
+
 private:
     void Rebuild() const;
 

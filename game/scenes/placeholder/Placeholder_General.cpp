@@ -1,10 +1,13 @@
 #include "game/scenes/placeholder/Placeholder_General.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
 #include "engine/render/Texture2D.h"
+#include "engine/resources/Resources.h"
 
 namespace game {
 namespace {
@@ -14,6 +17,12 @@ constexpr float kBackgroundSize = 8.0f;
 constexpr float kTitleHeight = 0.22f;
 constexpr float kHintHeight = 0.08f;
 constexpr float kHintY = -0.6f;
+// The menu's site button, in the top right corner: it opens the settings panel (scene 1) as the real
+// menu will.
+constexpr int kSettingsScene = 1;
+constexpr float kSiteFromRight = 0.3f;
+constexpr float kSiteY = 0.7f;
+constexpr float kInterfacePixelsPerUnit = 540.0f;
 
 std::shared_ptr<engine::Sprite> BackgroundSprite(engine::Color c) {
     constexpr int kSteps = 64;
@@ -39,6 +48,24 @@ void AddText(engine::GameObject* level, const std::string& text, float height, f
     });
 }
 
+engine::SpriteRenderer* AddPicture(engine::Transform* parent, const std::string& path, int order) {
+    auto* sr = engine::GameObject::Create(path, parent)->AddComponent<engine::SpriteRenderer>([&](engine::SpriteRenderer& s) {
+        s.SetSortingOrder(order);
+    });
+    sr->SetSprite(engine::Resources::LoadSprite(path, kInterfacePixelsPerUnit));
+    return sr;
+}
+
+engine::SpriteRenderer* AddSiteButton(engine::GameObject* level) {
+    const engine::Camera* camera = engine::Camera::main();
+    const float right = camera != nullptr ? camera->ViewportToWorldPoint({1.0f, 1.0f, 0.0f}).x : 0.0f;
+    engine::GameObject* go = engine::GameObject::Create("SiteButton", level->transform());
+    go->transform()->SetLocalPosition({right - kSiteFromRight, kSiteY, -0.2f});
+    engine::SpriteRenderer* disc = AddPicture(go->transform(), "settings/plate_blue", 2);
+    AddPicture(go->transform(), "settings/icon_gear", 3);
+    return disc;
+}
+
 }  // namespace
 
 LevelTemplate Placeholder_General::MakeTemplate(const std::string& title, LEVEL_TYPE current, LEVEL_TYPE prev, LEVEL_TYPE next,
@@ -57,14 +84,35 @@ LevelTemplate Placeholder_General::MakeTemplate(const std::string& title, LEVEL_
         bg->AddComponent<engine::SpriteRenderer>([&](engine::SpriteRenderer& sr) { sr.SetSprite(BackgroundSprite(background)); });
         AddText(level, title, kTitleHeight, 0.0f);
         AddText(level, "tap to go on", kHintHeight, kHintY);
+        if (current == LEVEL_TYPE::Menu) {
+            engine::SpriteRenderer* site = AddSiteButton(level);
+            level->GetComponent<Placeholder_General>()->siteButton = site;
+        }
         return level;
     };
     return t;
 }
 
-// A tap anywhere goes on, once the level is in and while no change is under way.
-void Placeholder_General::OnTouchSimple_Down(const std::vector<engine::Touch>& /*touches*/, int /*objectDownCount*/) {
-    if (m_started && levelToLoad == LEVEL_TYPE::None) OnLevelComplete();
+// A tap anywhere goes on, once the level is in and while no change is under way; a tap on the site
+// button opens the settings panel instead.
+void Placeholder_General::OnTouchSimple_Down(const std::vector<engine::Touch>& touches, int /*objectDownCount*/) {
+    if (!m_started || levelToLoad != LEVEL_TYPE::None) return;
+    if (IsOnSiteButton(touches)) {
+        engine::SceneManager::LoadScene(kSettingsScene);
+        return;
+    }
+    OnLevelComplete();
+}
+
+bool Placeholder_General::IsOnSiteButton(const std::vector<engine::Touch>& touches) const {
+    const engine::Camera* camera = engine::Camera::main();
+    if (!siteButton || camera == nullptr) return false;
+    for (const engine::Touch& t : touches) {
+        if (t.phase != engine::TouchPhase::Began) continue;
+        const engine::Vector3 world = camera->ScreenToWorldPoint({t.position.x, t.position.y, 0.0f});
+        if (siteButton->bounds().Contains2D(world.xy())) return true;
+    }
+    return false;
 }
 
 void Placeholder_General::Update() {

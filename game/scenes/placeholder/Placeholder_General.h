@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/core/Ref.h"
 #include "engine/render/Color.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/shell/GameMainClass.h"
 #include "game/shell/LevelTemplate.h"
 
@@ -19,7 +21,11 @@ public:
     void Update() override;
     void OnSceneStart() override { m_started = true; }
 
+    // The menu's button to the settings panel; none on the other levels.
+    engine::Ref<engine::SpriteRenderer> siteButton;
+
 private:
+    bool IsOnSiteButton(const std::vector<engine::Touch>& touches) const;
     bool m_started = false;
 };
 

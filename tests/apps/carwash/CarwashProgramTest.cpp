@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -47,6 +48,8 @@ TEST(CarwashProgramTest, BadOptionsEndAtOnceWithTheReason) {
         {{"--headless", "--assets", dir.File("missing")}, "carwash: --assets " + dir.File("missing") + ": no such folder"},
         {{"--headless", "--screenshot", dir.File("no/shot.png")}, "carwash: cannot write the screenshot " + dir.File("no/shot.png")},
         {{"--bogus"}, "carwash: unknown option --bogus"},
+        {{"--headless", "--scene", "0"}, "carwash: scene 0 is not part of this build yet (1 and 2 are)"},
+        {{"--headless", "--scene", "7"}, "carwash: --scene needs a whole number from 0 to 2, not \"7\""},
     };
     for (const Case& c : cases) {
         const ProgramRun run = RunCarwash(c.args);
@@ -72,6 +75,19 @@ TEST(CarwashProgramTest, HeadlessRunIsSilentAndWritesItsScreenshot) {
     EXPECT_GT(std::filesystem::file_size(shot), 0u);
     EXPECT_NE(run.output.find("Screenshot after 3 frames written to " + shot), std::string::npos) << run.output;
     EXPECT_EQ(run.output.find("audio: "), std::string::npos) << "an audio device was opened:\n" << run.output;
+}
+
+// The settings panel can be started on its own, on a tall screen too; its switches go to the store named.
+TEST(CarwashProgramTest, SettingsSceneStartsOnItsOwn) {
+    testing_support::TempDir dir("program");
+    ::setenv("CARWASH_PREFS", dir.File("prefs.sqlite").c_str(), 1);
+    const std::string shot = dir.File("panel.png");
+    const ProgramRun run = RunCarwash({"--headless", "--scene", "1", "--aspect", "3:4", "--frames", "40", "--height", "240", "--screenshot", shot});
+    ::unsetenv("CARWASH_PREFS");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("Scene Settings (1) loaded"), std::string::npos) << run.output;
+    EXPECT_GT(std::filesystem::file_size(shot), 0u);
+    EXPECT_TRUE(std::filesystem::exists(dir.File("prefs.sqlite")));
 }
 
 // A screenshot that passes the early check but cannot be written out at the end says why.

@@ -27,10 +27,17 @@ TEST(CommandLineTest, DefaultsAndEveryOfferedShape) {
     EXPECT_FALSE(none->headless);
     EXPECT_FALSE(none->sound);
     EXPECT_EQ(none->ScreenSize(), std::make_pair(1280, 720));
+    EXPECT_EQ(none->scene, 2) << "the game scene";
+    for (const char* scene : {"0", "1", "2"}) {
+        const auto cl = Parse({"--scene", scene}, error);
+        ASSERT_TRUE(cl) << error;
+        EXPECT_EQ(cl->scene, std::stoi(scene));
+    }
 
     struct Case { const char* aspect; const char* height; int width; };
     const Case cases[] = {{"16:9", "720", 1280}, {"4:3", "720", 960},     {"3:2", "720", 1080}, {"18:9", "720", 1440},
-                          {"19.5:9", "720", 1560}, {"20:9", "720", 1600}, {"20:9", "4320", 9600}, {"4:3", "120", 160}};
+                          {"19.5:9", "720", 1560}, {"20:9", "720", 1600}, {"20:9", "4320", 9600}, {"4:3", "120", 160},
+                          {"3:4", "1080", 810}};
     for (const Case& c : cases) {
         const auto cl = Parse({"--aspect", c.aspect, "--height", c.height}, error);
         ASSERT_TRUE(cl) << c.aspect << " " << error;
@@ -51,7 +58,8 @@ TEST(CommandLineTest, ValuesOutOfRangeOrNotNumbersAreRefusedWithTheReason) {
     struct Case { std::vector<std::string> args; std::string message; };
     const std::string frames = "--frames needs a whole number from 1 to 864000, not ";
     const std::string height = "--height needs a whole number from 120 to 4320, not ";
-    const std::string shapes = "; the shapes are 16:9, 4:3, 3:2, 18:9, 19.5:9, 20:9";
+    const std::string scene = "--scene needs a whole number from 0 to 2, not ";
+    const std::string shapes = "; the shapes are 16:9, 4:3, 3:2, 18:9, 19.5:9, 20:9, 3:4";
     const Case cases[] = {
         {{"--frames", "-1"}, frames + "\"-1\""},
         {{"--frames", "abc"}, frames + "\"abc\""},
@@ -66,6 +74,10 @@ TEST(CommandLineTest, ValuesOutOfRangeOrNotNumbersAreRefusedWithTheReason) {
         {{"--aspect", "100000:1"}, "unknown screen shape \"100000:1\"" + shapes},
         {{"--aspect", "7:3"}, "unknown screen shape \"7:3\"" + shapes},
         {{"--aspect", "16:9:1"}, "unknown screen shape \"16:9:1\"" + shapes},
+        {{"--scene", "3"}, scene + "\"3\""},
+        {{"--scene", "-1"}, scene + "\"-1\""},
+        {{"--scene", "one"}, scene + "\"one\""},
+        {{"--scene"}, "--scene needs a value"},
         {{"--frames"}, "--frames needs a value"},
         {{"--screenshot", ""}, "--screenshot needs a value"},
         {{"--assets", ""}, "--assets needs a value"},
@@ -83,7 +95,8 @@ TEST(CommandLineTest, UsageNamesTheRangesAndTheSoundOption) {
     EXPECT_NE(usage.find("120 to 4320"), std::string::npos);
     EXPECT_NE(usage.find("1 to 864000"), std::string::npos);
     EXPECT_NE(usage.find("--sound"), std::string::npos);
-    EXPECT_NE(usage.find("16:9, 4:3, 3:2, 18:9, 19.5:9, 20:9"), std::string::npos);
+    EXPECT_NE(usage.find("16:9, 4:3, 3:2, 18:9, 19.5:9, 20:9, 3:4"), std::string::npos);
+    EXPECT_NE(usage.find("--scene N"), std::string::npos);
 }
 
 TEST(CommandLineTest, FilesMustBeUsableBeforeTheRunStarts) {

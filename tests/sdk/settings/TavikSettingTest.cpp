@@ -98,6 +98,8 @@ TEST_F(TavikSettingTest, BrokenOrMissingTableGivesNoListAndTheUnknownLanguage) {
     for (const Case& c : cases) {
         std::filesystem::remove(dir / "Resources" / "db" / "dbLanguage.json");
         if (c.text) WriteTable(*c.text);
+        engine::EngineContext::Reset();  // a new run: the table is read once a run
+        PlayerPrefs::Open((dir / "prefs.sqlite").string());
         PlayerPrefs::DeleteAll();
         testing_support::LogCapture log;
         const auto list = ViewLanguage::GetdbLanguageData();
