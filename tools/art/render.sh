@@ -50,6 +50,8 @@ render_sheet parallax.svg
 render_sheet particles.svg
 render_sheet sun_bounce.svg
 python3 "$art/make_flags.py"
+# The settings panel keeps its own sources and script.
+"$art/settings/render.sh"
 
 [ -n "$sheet_dir" ] || exit 0
 
