@@ -68,6 +68,8 @@ bool SetValue(CommandLine& cl, std::string_view option, std::string_view value, 
         cl.aspect = value;
     } else if (option == "--screenshot") {
         cl.screenshot = value;
+    } else if (option == "--level") {
+        cl.level = value;
     } else {
         cl.assets = value;
     }
@@ -99,7 +101,8 @@ std::string CommandLine::Usage() {
            "  --frames N            headless: how many frames to run at 60 per second, 1 to " +
            std::to_string(kMaxFrames) + " (default 600)\n"
            "  --screenshot FILE     headless: write what the screen shows at the end as a PNG\n"
-           "  --assets DIR          the asset package folder (the one that holds Resources)\n";
+           "  --assets DIR          the asset package folder (the one that holds Resources)\n"
+           "  --level NAME          start at that level, e.g. Gallery (default Menu)\n";
 }
 
 std::optional<std::pair<int, int>> CommandLine::ScreenSize() const {
@@ -118,7 +121,8 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
         else if (arg == "--fullscreen") cl.fullscreen = true;
         else if (arg == "--no-vsync") cl.vsync = false;
         else if (arg == "--help" || arg == "-h") cl.help = true;
-        else if (arg == "--frames" || arg == "--screenshot" || arg == "--aspect" || arg == "--height" || arg == "--assets") {
+        else if (arg == "--frames" || arg == "--screenshot" || arg == "--aspect" || arg == "--height" || arg == "--assets" ||
+                   arg == "--level") {
             if (i + 1 >= argc || argv[i + 1][0] == '\0') {
                 error = std::string(arg) + " needs a value";
                 return std::nullopt;

@@ -24,6 +24,7 @@ struct CommandLine {
     bool fullscreen = false;
     bool vsync = true;
     std::string assets;
+    std::string level;  // the level template to start at; empty: the menu
     bool help = false;
 
     // The logical screen for the chosen shape; none for a shape that is not offered.

@@ -9,8 +9,18 @@
 #include "game/scenes/gamescene/GameScene.h"
 
 #include <cstdio>
+#include <string>
 
 namespace {
+
+// False with the reason in `error` for a level name the game scene does not have.
+bool ChooseLevel(const std::string& name, std::string& error) {
+    if (name.empty() || game::GameScene::SetStartLevel(name)) return true;
+    std::string names;
+    for (const std::string& n : game::GameScene::LevelNames()) names += (names.empty() ? "" : ", ") + n;
+    error = "unknown level \"" + name + "\"; the levels are " + names;
+    return false;
+}
 
 void SetUpPackage(const carwash::CommandLine& cl) {
     engine::Application::SetDataPath(cl.assets.empty() ? CARWASH_ASSET_DIR : cl.assets);
@@ -39,7 +49,7 @@ int main(int argc, char** argv) {
         std::fputs(carwash::CommandLine::Usage().c_str(), stdout);
         return 0;
     }
-    if (!cl || !cl->CheckFiles(error)) {
+    if (!cl || !cl->CheckFiles(error) || !ChooseLevel(cl->level, error)) {
         std::fprintf(stderr, "carwash: %s\n(carwash --help lists the options)\n", error.c_str());
         return 2;
     }

@@ -62,9 +62,9 @@ LevelTemplate Placeholder_General::MakeTemplate(const std::string& title, LEVEL_
     return t;
 }
 
-// A tap anywhere goes on, once the level is in and while no change is under way.
-void Placeholder_General::OnTouchSimple_Down(const std::vector<engine::Touch>& /*touches*/, int /*objectDownCount*/) {
-    if (m_started && levelToLoad == LEVEL_TYPE::None) OnLevelComplete();
+// A tap anywhere but on a button goes on, once the level is in and while no change is under way.
+void Placeholder_General::OnTouchSimple_Down(const std::vector<engine::Touch>& /*touches*/, int objectDownCount) {
+    if (m_started && levelToLoad == LEVEL_TYPE::None && objectDownCount == 0) OnLevelComplete();
 }
 
 void Placeholder_General::Update() {
