@@ -47,6 +47,8 @@ TEST(CarwashProgramTest, BadOptionsEndAtOnceWithTheReason) {
         {{"--headless", "--assets", dir.File("missing")}, "carwash: --assets " + dir.File("missing") + ": no such folder"},
         {{"--headless", "--screenshot", dir.File("no/shot.png")}, "carwash: cannot write the screenshot " + dir.File("no/shot.png")},
         {{"--bogus"}, "carwash: unknown option --bogus"},
+        {{"--headless", "--level", "Nowhere"}, "carwash: unknown level \"Nowhere\"; the levels are Menu, Introduction"},
+        {{"--headless", "--level", "gallery"}, "carwash: unknown level \"gallery\""},
     };
     for (const Case& c : cases) {
         const ProgramRun run = RunCarwash(c.args);
@@ -55,6 +57,8 @@ TEST(CarwashProgramTest, BadOptionsEndAtOnceWithTheReason) {
         EXPECT_EQ(run.output.find("Scene"), std::string::npos) << "the game started anyway:\n" << run.output;
     }
 }
+
+std::string CarwashHelp() { return RunCarwash({"--help"}).output; }
 
 TEST(CarwashProgramTest, HelpListsTheOptionsAndEndsWell) {
     const ProgramRun run = RunCarwash({"--help"});
@@ -72,6 +76,19 @@ TEST(CarwashProgramTest, HeadlessRunIsSilentAndWritesItsScreenshot) {
     EXPECT_GT(std::filesystem::file_size(shot), 0u);
     EXPECT_NE(run.output.find("Screenshot after 3 frames written to " + shot), std::string::npos) << run.output;
     EXPECT_EQ(run.output.find("audio: "), std::string::npos) << "an audio device was opened:\n" << run.output;
+}
+
+// The gallery can be started by name and runs without a warning.
+TEST(CarwashProgramTest, LevelOptionStartsTheGallery) {
+    testing_support::TempDir dir("program");
+    const std::string shot = dir.File("gallery.png");
+    const ProgramRun run = RunCarwash({"--headless", "--level", "Gallery", "--frames", "90", "--height", "360", "--screenshot", shot});
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_GT(std::filesystem::file_size(shot), 0u);
+    EXPECT_EQ(run.output.find("[warning]"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("[error]"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("No level template"), std::string::npos) << run.output;
+    EXPECT_NE(CarwashHelp().find("--level NAME"), std::string::npos);
 }
 
 // A screenshot that passes the early check but cannot be written out at the end says why.
