@@ -328,8 +328,7 @@ engine::GameObject* Gallery_General::AddLinkButton(engine::GameObject* level, LE
         const bool fading = CameraFadeController::instance != nullptr && CameraFadeController::instance->IsFadeInProgress();
         if (current != nullptr && current->levelToLoad == LEVEL_TYPE::None && !fading) current->OnSceneLoad(target);
     };
-    link->Init();
-    RegisterTouch(link, true);
+    link->Init();  // the level's own start lets it take touches
     return level;
 }
 

@@ -5,6 +5,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
 #include "engine/render/Texture2D.h"
+#include "game/input/ButtonGeneral.h"
+#include "game/input/TouchController.h"
 
 namespace game {
 namespace {
@@ -65,6 +67,13 @@ LevelTemplate Placeholder_General::MakeTemplate(const std::string& title, LEVEL_
 // A tap anywhere but on a button goes on, once the level is in and while no change is under way.
 void Placeholder_General::OnTouchSimple_Down(const std::vector<engine::Touch>& /*touches*/, int objectDownCount) {
     if (m_started && levelToLoad == LEVEL_TYPE::None && objectDownCount == 0) OnLevelComplete();
+}
+
+void Placeholder_General::OnSceneStart() {
+    m_started = true;
+    if (TouchController* touches = TouchController::instance)
+        for (ButtonGeneral* button : gameObject()->GetComponentsInChildren<ButtonGeneral>())
+            if (button->script_TouchObject) touches->AddObject(button->script_TouchObject.get());
 }
 
 void Placeholder_General::Update() {

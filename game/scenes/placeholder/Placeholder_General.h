@@ -17,7 +17,8 @@ public:
 
     void OnTouchSimple_Down(const std::vector<engine::Touch>& touches, int objectDownCount) override;
     void Update() override;
-    void OnSceneStart() override { m_started = true; }
+    // Its buttons (the menu's link to the gallery) take touches from here on.
+    void OnSceneStart() override;
 
 private:
     bool m_started = false;

@@ -34,16 +34,17 @@ constexpr int kMaxFrames = 400;
 // The real game scene started at the gallery, run headless on a screen of the given width and 720 high.
 class GalleryTest : public ::testing::Test {
 protected:
-    void Start(int width) {
+    void Start(int width, const std::string& level = "Gallery") {
         engine::PlayerPrefs::Open(m_dir.File("prefs.sqlite"));
         engine::Application::SetDataPath(CARWASH_ASSET_DIR);
         engine::Font::SetDefaultPath(std::string(CARWASH_ASSET_DIR) + "/Fonts/DejaVuSans-Bold.ttf");
         UsefulFeatures::ResetKeptValues();
         LevelPrefabController::prevLevelType = LEVEL_TYPE::None;
-        ASSERT_TRUE(GameScene::SetStartLevel("Gallery"));
+        ASSERT_TRUE(GameScene::SetStartLevel(level));
         GameScene::Register();
         runner = std::make_unique<engine::HeadlessRunner>(width, 720);
         engine::SceneManager::LoadScene(GameScene::kBuildIndex);
+        if (level != "Gallery") return;
         ASSERT_TRUE(runner->StepUntil([this] { return Gallery() != nullptr && AllPanels(STATE::show) && !Fading(); }, kMaxFrames))
             << "the gallery did not come in with its panels shown";
     }
@@ -55,7 +56,11 @@ protected:
     }
 
     static Gallery_General* Gallery() { return dynamic_cast<Gallery_General*>(GameMainClass::instance); }
-    static bool Fading() { return CameraFadeController::instance == nullptr || CameraFadeController::instance->IsFadeInProgress(); }
+    // Fading, or the cover still up before the first fade.
+    static bool Fading() {
+        const CameraFadeController* fade = CameraFadeController::instance;
+        return fade == nullptr || fade->IsFadeInProgress() || fade->selfSprite->enabled();
+    }
     static bool AllPanels(STATE state) {
         Gallery_General* g = Gallery();
         if (g == nullptr || g->list_Panels.size() != 9) return false;
@@ -168,6 +173,18 @@ TEST_F(GalleryTest, ParallaxItemsMoveAndAreRecycled) {
     int generated = 0;
     for (const auto& layer : g->paralax->list_ParalaxLayer) generated += layer->ObjectGenerationCount();
     EXPECT_GT(generated, static_cast<int>(seen.size()) + 4) << "items were placed more often than there are items";
+}
+
+// The menu's round button at the bottom right leads to the gallery; the tap does not also go on to the
+// menu's next level.
+TEST_F(GalleryTest, TheMenuButtonLeadsToTheGallery) {
+    Start(1280, "Menu");
+    ASSERT_TRUE(runner->StepUntil([] { return GameMainClass::instance != nullptr && !Fading(); }, kMaxFrames));
+    ASSERT_EQ(GameMainClass::instance->curentLevel, LEVEL_TYPE::Menu);
+    engine::Transform* link = GameMainClass::instance->transform()->Find("Gallery");
+    ASSERT_NE(link, nullptr);
+    EXPECT_TRUE(TapUntil(link->position(), [] { return Gallery() != nullptr; }));
+    EXPECT_EQ(LevelPrefabController::prevLevelType, LEVEL_TYPE::Menu);
 }
 
 }  // namespace
