@@ -75,6 +75,8 @@ bool SetValue(CommandLine& cl, std::string_view option, std::string_view value, 
         cl.aspect = value;
     } else if (option == "--screenshot") {
         cl.screenshot = value;
+    } else if (option == "--level") {
+        cl.level = value;
     } else {
         cl.assets = value;
     }
@@ -107,7 +109,8 @@ std::string CommandLine::Usage() {
            std::to_string(kMaxFrames) + " (default 600)\n"
            "  --screenshot FILE     headless: write what the screen shows at the end as a PNG\n"
            "  --assets DIR          the asset package folder (the one that holds Resources)\n"
-           "  --scene N             start in the scene of build index N: 1 the settings panel, 2 the game (default)\n";
+           "  --scene N             start in the scene of build index N: 1 the settings panel, 2 the game (default)\n"
+           "  --level NAME          start the game scene at that level, e.g. Gallery (default Menu)\n";
 }
 
 std::optional<std::pair<int, int>> CommandLine::ScreenSize() const {
@@ -127,7 +130,7 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
         else if (arg == "--no-vsync") cl.vsync = false;
         else if (arg == "--help" || arg == "-h") cl.help = true;
         else if (arg == "--frames" || arg == "--screenshot" || arg == "--aspect" || arg == "--height" || arg == "--assets" ||
-                 arg == "--scene") {
+                 arg == "--scene" || arg == "--level") {
             if (i + 1 >= argc || argv[i + 1][0] == '\0') {
                 error = std::string(arg) + " needs a value";
                 return std::nullopt;

@@ -28,6 +28,7 @@ struct CommandLine {
     bool vsync = true;
     std::string assets;
     int scene = 2;  // the game scene, until the preloader is part of the build
+    std::string level;  // the level template to start at; empty: the menu
     bool help = false;
 
     // The logical screen for the chosen shape; none for a shape that is not offered.

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <iterator>
+#include <string>
 
 namespace {
 
@@ -19,6 +20,15 @@ namespace {
 constexpr int kBuiltScenes[] = {tavik::setting::SettingsScene::kBuildIndex, game::GameScene::kBuildIndex};
 
 bool IsBuilt(int scene) { return std::find(std::begin(kBuiltScenes), std::end(kBuiltScenes), scene) != std::end(kBuiltScenes); }
+
+// False with the reason in `error` for a level name the game scene does not have.
+bool ChooseLevel(const std::string& name, std::string& error) {
+    if (name.empty() || game::GameScene::SetStartLevel(name)) return true;
+    std::string names;
+    for (const std::string& n : game::GameScene::LevelNames()) names += (names.empty() ? "" : ", ") + n;
+    error = "unknown level \"" + name + "\"; the levels are " + names;
+    return false;
+}
 
 void SetUpPackage(const carwash::CommandLine& cl) {
     engine::Application::SetDataPath(cl.assets.empty() ? CARWASH_ASSET_DIR : cl.assets);
@@ -49,7 +59,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (cl && !IsBuilt(cl->scene)) error = "scene " + std::to_string(cl->scene) + " is not part of this build yet (1 and 2 are)";
-    if (!cl || !error.empty() || !cl->CheckFiles(error)) {
+    if (!cl || !error.empty() || !cl->CheckFiles(error) || !ChooseLevel(cl->level, error)) {
         std::fprintf(stderr, "carwash: %s\n(carwash --help lists the options)\n", error.c_str());
         return 2;
     }

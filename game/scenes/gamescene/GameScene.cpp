@@ -10,6 +10,7 @@
 #include "game/presentation/AudioClipCollector.h"
 #include "game/presentation/AudioController.h"
 #include "game/presentation/FPSDisplay.h"
+#include "game/scenes/gallery/Gallery_General.h"
 #include "game/scenes/placeholder/Placeholder_General.h"
 #include "game/shell/CameraController.h"
 #include "game/shell/CameraFadeController.h"
@@ -25,6 +26,9 @@ constexpr float kCoverZ = -9.0f;
 constexpr float kCoverSize = 6.0f;
 constexpr int kCoverOrder = 30000;
 constexpr int kGuiLayer = 5;
+
+// The level the scene starts at; the menu unless the command line chose another.
+LEVEL_TYPE s_startLevel = LEVEL_TYPE::Menu;
 
 engine::Camera* AddCamera(const std::string& name, const std::string& tag, float depth, unsigned mask, bool clear) {
     engine::GameObject* go = engine::GameObject::Create(name);
@@ -67,12 +71,15 @@ void BuildFadeCover() {
 
 std::vector<LevelTemplate> LevelTemplates() {
     using L = LEVEL_TYPE;
+    LevelTemplate menu = Placeholder_General::MakeTemplate("Menu", L::Menu, L::Exit, L::Introduction, {0.95f, 0.55f, 0.2f});
+    menu.build = [build = menu.build] { return Gallery_General::AddLinkButton(build(), L::Test); };
     return {
-        Placeholder_General::MakeTemplate("Menu", L::Menu, L::Exit, L::Introduction, {0.95f, 0.55f, 0.2f}),
+        menu,
         Placeholder_General::MakeTemplate("Introduction", L::Introduction, L::Menu, L::Workshop_Wash, {0.35f, 0.7f, 0.3f}),
         Placeholder_General::MakeTemplate("Workshop_Wash", L::Workshop_Wash, L::Menu, L::Workshop_Paint, {0.2f, 0.5f, 0.9f}),
         Placeholder_General::MakeTemplate("Workshop_Paint", L::Workshop_Paint, L::Workshop_Wash, L::Street, {0.8f, 0.3f, 0.7f}),
         Placeholder_General::MakeTemplate("Street", L::Street, L::Menu, L::Menu, {0.45f, 0.45f, 0.5f}),
+        Gallery_General::MakeTemplate("Gallery", L::Test, L::Menu, L::Menu),
     };
 }
 
@@ -94,9 +101,24 @@ void GameScene::Build() {
     AudioController::Instance();  // reads the settings panel's switches, which may have just changed there
     engine::GameObject::Create("LevelPrefabController")->AddComponent<LevelPrefabController>([](LevelPrefabController& l) {
         l.isLoadFromAwake = true;
-        l.startFrom = LEVEL_TYPE::Menu;
+        l.startFrom = s_startLevel;
         l.list_GamesMainPrefabs = LevelTemplates();
     });
+}
+
+bool GameScene::SetStartLevel(const std::string& name) {
+    for (const LevelTemplate& t : LevelTemplates()) {
+        if (t.name != name) continue;
+        s_startLevel = t.curentLevel;
+        return true;
+    }
+    return false;
+}
+
+std::vector<std::string> GameScene::LevelNames() {
+    std::vector<std::string> names;
+    for (const LevelTemplate& t : LevelTemplates()) names.push_back(t.name);
+    return names;
 }
 
 void GameScene::Register() { engine::SceneManager::RegisterScene(kBuildIndex, "Game", Build); }

@@ -8,6 +8,8 @@
 #include "engine/render/TextRenderer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/resources/Resources.h"
+#include "game/input/ButtonGeneral.h"
+#include "game/input/TouchController.h"
 
 namespace game {
 namespace {
@@ -93,15 +95,15 @@ LevelTemplate Placeholder_General::MakeTemplate(const std::string& title, LEVEL_
     return t;
 }
 
-// A tap anywhere goes on, once the level is in and while no change is under way; a tap on the site
-// button opens the settings panel instead.
-void Placeholder_General::OnTouchSimple_Down(const std::vector<engine::Touch>& touches, int /*objectDownCount*/) {
+// A tap anywhere but on a button goes on, once the level is in and while no change is under way; a tap
+// on the site button opens the settings panel instead.
+void Placeholder_General::OnTouchSimple_Down(const std::vector<engine::Touch>& touches, int objectDownCount) {
     if (!m_started || levelToLoad != LEVEL_TYPE::None) return;
     if (IsOnSiteButton(touches)) {
         engine::SceneManager::LoadScene(kSettingsScene);
         return;
     }
-    OnLevelComplete();
+    if (objectDownCount == 0) OnLevelComplete();
 }
 
 bool Placeholder_General::IsOnSiteButton(const std::vector<engine::Touch>& touches) const {
@@ -113,6 +115,13 @@ bool Placeholder_General::IsOnSiteButton(const std::vector<engine::Touch>& touch
         if (siteButton->bounds().Contains2D(world.xy())) return true;
     }
     return false;
+}
+
+void Placeholder_General::OnSceneStart() {
+    m_started = true;
+    if (TouchController* touches = TouchController::instance)
+        for (ButtonGeneral* button : gameObject()->GetComponentsInChildren<ButtonGeneral>())
+            if (button->script_TouchObject) touches->AddObject(button->script_TouchObject.get());
 }
 
 void Placeholder_General::Update() {

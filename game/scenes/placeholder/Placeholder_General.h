@@ -19,7 +19,8 @@ public:
 
     void OnTouchSimple_Down(const std::vector<engine::Touch>& touches, int objectDownCount) override;
     void Update() override;
-    void OnSceneStart() override { m_started = true; }
+    // Its buttons (the menu's link to the gallery) take touches from here on.
+    void OnSceneStart() override;
 
     // The menu's button to the settings panel; none on the other levels.
     engine::Ref<engine::SpriteRenderer> siteButton;

@@ -50,6 +50,8 @@ TEST(CarwashProgramTest, BadOptionsEndAtOnceWithTheReason) {
         {{"--bogus"}, "carwash: unknown option --bogus"},
         {{"--headless", "--scene", "0"}, "carwash: scene 0 is not part of this build yet (1 and 2 are)"},
         {{"--headless", "--scene", "7"}, "carwash: --scene needs a whole number from 0 to 2, not \"7\""},
+        {{"--headless", "--level", "Nowhere"}, "carwash: unknown level \"Nowhere\"; the levels are Menu, Introduction"},
+        {{"--headless", "--level", "gallery"}, "carwash: unknown level \"gallery\""},
     };
     for (const Case& c : cases) {
         const ProgramRun run = RunCarwash(c.args);
@@ -58,6 +60,8 @@ TEST(CarwashProgramTest, BadOptionsEndAtOnceWithTheReason) {
         EXPECT_EQ(run.output.find("Scene"), std::string::npos) << "the game started anyway:\n" << run.output;
     }
 }
+
+std::string CarwashHelp() { return RunCarwash({"--help"}).output; }
 
 TEST(CarwashProgramTest, HelpListsTheOptionsAndEndsWell) {
     const ProgramRun run = RunCarwash({"--help"});
@@ -88,6 +92,19 @@ TEST(CarwashProgramTest, SettingsSceneStartsOnItsOwn) {
     EXPECT_NE(run.output.find("Scene Settings (1) loaded"), std::string::npos) << run.output;
     EXPECT_GT(std::filesystem::file_size(shot), 0u);
     EXPECT_TRUE(std::filesystem::exists(dir.File("prefs.sqlite")));
+}
+
+// The gallery can be started by name and runs without a warning.
+TEST(CarwashProgramTest, LevelOptionStartsTheGallery) {
+    testing_support::TempDir dir("program");
+    const std::string shot = dir.File("gallery.png");
+    const ProgramRun run = RunCarwash({"--headless", "--level", "Gallery", "--frames", "90", "--height", "360", "--screenshot", shot});
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_GT(std::filesystem::file_size(shot), 0u);
+    EXPECT_EQ(run.output.find("[warning]"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("[error]"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("No level template"), std::string::npos) << run.output;
+    EXPECT_NE(CarwashHelp().find("--level NAME"), std::string::npos);
 }
 
 // A screenshot that passes the early check but cannot be written out at the end says why.
