@@ -2,6 +2,15 @@
 
 namespace engine {
 
+std::shared_ptr<Sprite> Sprite::Solid(Color color, float size) {
+    constexpr int kSide = 4;
+    auto texture = std::make_shared<Texture2D>(kSide, kSide);
+    for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x) texture->SetPixel(x, y, color);
+    texture->Apply();
+    return Create(texture, Rect(0, 0, kSide, kSide), {0.5f, 0.5f}, kSide / size);
+}
+
 std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture2D> texture, Rect rect, Vector2 pivot, float pixelsPerUnit) {
     auto sprite = std::make_shared<Sprite>();
     sprite->m_texture = std::move(texture);

@@ -3,6 +3,7 @@
 #include "engine/core/Bounds.h"
 #include "engine/core/Rect.h"
 #include "engine/core/Vector2.h"
+#include "engine/render/Color.h"
 #include "engine/render/Texture2D.h"
 
 #include <memory>
@@ -16,6 +17,9 @@ public:
     // `pivot` is normalised within the rectangle: (0.5, 0) is the middle of the bottom edge.
     static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture2D> texture, Rect rect, Vector2 pivot,
                                           float pixelsPerUnit = 100.0f);
+    // A square of one colour, `size` world units wide, around its centre: covers, veils, plates. The
+    // colour lives in the pixels, so a renderer's colour multiplies it.
+    static std::shared_ptr<Sprite> Solid(Color color, float size);
 
     const std::shared_ptr<Texture2D>& texture() const { return m_texture; }
     Rect rect() const { return m_rect; }

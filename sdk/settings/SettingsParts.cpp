@@ -16,15 +16,6 @@ constexpr float kFonSize = 6.0f;         // wider than the widest screen
 constexpr float kExitFromEdge = 0.26f;
 const engine::Color kFon = engine::Color::FromBytes(0x2E, 0x2A, 0x45, 150);
 
-// The colour lives in the pixels, so that a renderer's alpha (a fade) multiplies the colour's own.
-std::shared_ptr<engine::Sprite> SolidSprite(engine::Color color) {
-    auto texture = std::make_shared<engine::Texture2D>(4, 4);
-    for (int y = 0; y < 4; ++y)
-        for (int x = 0; x < 4; ++x) texture->SetPixel(x, y, color);
-    texture->Apply();
-    return engine::Sprite::Create(texture, engine::Rect(0, 0, 4, 4), {0.5f, 0.5f}, 4.0f);
-}
-
 }  // namespace
 
 engine::GameObject* SettingsParts::Node(const std::string& name, engine::Transform* parent, engine::Vector3 position) {
@@ -59,7 +50,7 @@ engine::SpriteRenderer* SettingsParts::Solid(engine::Transform* parent, engine::
     engine::GameObject* go = Node("Solid", parent, position);
     go->transform()->SetLocalScale({size.x, size.y, 1.0f});
     return go->AddComponent<engine::SpriteRenderer>([&](engine::SpriteRenderer& s) {
-        s.SetSprite(SolidSprite(color));
+        s.SetSprite(engine::Sprite::Solid(color, 1.0f));
         s.SetSortingOrder(order);
     });
 }

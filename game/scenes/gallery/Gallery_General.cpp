@@ -170,20 +170,12 @@ ParalaxLayer* MakeParalaxLayer(engine::GameObject* parent, const std::vector<std
     });
 }
 
-std::shared_ptr<engine::Sprite> WhiteSprite(float size) {
-    auto white = std::make_shared<engine::Texture2D>(4, 4);
-    for (int y = 0; y < 4; ++y)
-        for (int x = 0; x < 4; ++x) white->SetPixel(x, y, engine::Color::white());
-    white->Apply();
-    return engine::Sprite::Create(white, engine::Rect(0, 0, 4, 4), {0.5f, 0.5f}, 4.0f / size);
-}
-
 // The board over a white veil, with its close button and the sun at the top of its bounce.
 PopUp_General* MakePopUp(engine::GameObject* parent, Gallery_General& c) {
     engine::GameObject* root = Child("PopUp", parent, {0.0f, 0.0f, kPopUpZ});
     engine::GameObject* veil = Child("Veil", root, {});
     auto* veilSprite = veil->AddComponent<engine::SpriteRenderer>([](engine::SpriteRenderer& sr) {
-        sr.SetSprite(WhiteSprite(kVeilSize));
+        sr.SetSprite(engine::Sprite::Solid(engine::Color::white(), kVeilSize));
         sr.SetSortingOrder(kVeilOrder);
     });
     engine::GameObject* board = Child("Board", root, {});

@@ -58,11 +58,8 @@ void BuildFadeCover() {
     engine::GameObject* go = engine::GameObject::Create("CameraFade");
     go->SetLayer(kGuiLayer);
     go->transform()->SetPosition({0.0f, 0.0f, kCoverZ});
-    auto white = std::make_shared<engine::Texture2D>(4, 4);
-    for (int y = 0; y < 4; ++y)
-        for (int x = 0; x < 4; ++x) white->SetPixel(x, y, engine::Color::white());
     auto* cover = go->AddComponent<engine::SpriteRenderer>([&](engine::SpriteRenderer& sr) {
-        sr.SetSprite(engine::Sprite::Create(white, engine::Rect(0, 0, 4, 4), {0.5f, 0.5f}, 4.0f / kCoverSize));
+        sr.SetSprite(engine::Sprite::Solid(engine::Color::white(), kCoverSize));
         sr.SetColor(engine::Color::black());
         sr.SetSortingOrder(kCoverOrder);
     });
