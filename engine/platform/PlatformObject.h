@@ -14,9 +14,10 @@ class PlatformValue;
 namespace internal { class PlatformObjectCore; }
 
 // A handle to an object on the platform side (a native class instance, the activity, or a game-side
-// listener). Copies share the object. An empty handle stands for "no object": every call on it gives the
-// neutral answer, without a log line of its own (the reason it is empty was logged). Calls may be made from any thread; what a call may do there is the called
-// class's business.
+// listener). Copies share the object and keep it alive, so a native object must not hold a handle to
+// itself. An empty handle stands for "no object": every call on it gives the neutral answer, without a
+// log line of its own (the reason it is empty was logged). Calls may be made from any thread; what a call
+// may do there is the called class's business.
 class PlatformObject {
 public:
     PlatformObject() = default;

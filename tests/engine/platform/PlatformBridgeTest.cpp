@@ -135,7 +135,7 @@ TEST_F(PlatformBridgeTest, WhatIsNotThereIsOneLogLineAndTheNeutralAnswer) {
          "test.Washer.Report takes (string), not ()"},
         {"result kind wrong", [&] { return washer.CallFloat("Name", {}) == 0.0f; },
          "the answer of test.Washer.Name is string, not float"},
-        {"no result asked as int", [&] { return washer.CallInt("Set", {std::int32_t{1}, 1.0f, false, "", std::vector<std::string>{}, washer}) == 0; },
+        {"no result asked as int", [&] { return washer.CallInt("Set", {std::int32_t{1}, 1.0f, false, "", std::vector<std::string>{}, PlatformBridge::CurrentActivity()}) == 0; },
          "the answer of test.Washer.Set is nothing, not int"},
         {"the method throws", [&] { return washer.CallInt("Break", {}) == 0; }, "test.Washer.Break failed: pipe burst"},
         {"the activity has no methods", [] { return PlatformBridge::CurrentActivity().CallInt("getWidth", {}) == 0; },
