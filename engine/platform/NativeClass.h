@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/platform/NativeClassSpec.h"
+#include "engine/platform/NativeClassInfo.h"
 
 #include <memory>
 #include <string>
@@ -19,21 +19,21 @@ namespace engine {
 template <typename T>
 class NativeClass {
 public:
-    using Kinds = NativeClassSpec::Kinds;
+    using Kinds = NativeClassInfo::Kinds;
 
     // A class with static methods only.
-    explicit NativeClass(std::string name) { m_spec.name = std::move(name); }
+    explicit NativeClass(std::string name) { m_info.name = std::move(name); }
 
     template <typename Make>
     NativeClass(std::string name, Kinds kinds, Make make) : NativeClass(std::move(name)) {
-        m_spec.constructor = {std::move(kinds), [make = std::move(make)](const PlatformArgs& args) {
-                                  return NativeClassSpec::Instance(std::shared_ptr<T>(make(args)));
+        m_info.constructor = {std::move(kinds), [make = std::move(make)](const PlatformArgs& args) {
+                                  return NativeClassInfo::Instance(std::shared_ptr<T>(make(args)));
                               }};
     }
 
     template <typename Run>
     NativeClass& Method(std::string name, Kinds kinds, Run run) {
-        m_spec.methods[std::move(name)] = {std::move(kinds), [run = std::move(run)](void* self, const PlatformArgs& args) {
+        m_info.methods[std::move(name)] = {std::move(kinds), [run = std::move(run)](void* self, const PlatformArgs& args) {
                                                return Answer([&] { return run(*static_cast<T*>(self), args); });
                                            }};
         return *this;
@@ -41,13 +41,13 @@ public:
 
     template <typename Run>
     NativeClass& Static(std::string name, Kinds kinds, Run run) {
-        m_spec.statics[std::move(name)] = {std::move(kinds), [run = std::move(run)](void*, const PlatformArgs& args) {
+        m_info.statics[std::move(name)] = {std::move(kinds), [run = std::move(run)](void*, const PlatformArgs& args) {
                                                return Answer([&] { return run(args); });
                                            }};
         return *this;
     }
 
-    const NativeClassSpec& spec() const { return m_spec; }
+    const NativeClassInfo& info() const { return m_info; }
 
 private:
     template <typename Body>
@@ -60,7 +60,7 @@ private:
         }
     }
 
-    NativeClassSpec m_spec;
+    NativeClassInfo m_info;
 };
 
 }  // namespace engine

@@ -16,13 +16,13 @@ struct DesktopActivity {};
 
 struct BridgeState {
     std::mutex mutex;
-    std::map<std::string, std::shared_ptr<const NativeClassSpec>, std::less<>> classes;
+    std::map<std::string, std::shared_ptr<const NativeClassInfo>, std::less<>> classes;
     PlatformObject activity;
 };
 
 BridgeState& State() { return EngineContext::Get<BridgeState>(); }
 
-std::shared_ptr<const NativeClassSpec> FindClass(std::string_view className) {
+std::shared_ptr<const NativeClassInfo> FindClass(std::string_view className) {
     BridgeState& state = State();
     std::lock_guard lock(state.mutex);
     const auto found = state.classes.find(className);
@@ -30,65 +30,65 @@ std::shared_ptr<const NativeClassSpec> FindClass(std::string_view className) {
     return found->second;
 }
 
-std::shared_ptr<const NativeClassSpec> ClassOrLog(std::string_view className) {
-    std::shared_ptr<const NativeClassSpec> spec = FindClass(className);
-    if (!spec) Log::Warning("Platform bridge: no class {}", className);
-    return spec;
+std::shared_ptr<const NativeClassInfo> ClassOrLog(std::string_view className) {
+    std::shared_ptr<const NativeClassInfo> info = FindClass(className);
+    if (!info) Log::Warning("Platform bridge: no class {}", className);
+    return info;
 }
 
-NativeClassSpec::Instance Construct(const NativeClassSpec& spec, const PlatformArgs& args) {
-    if (!spec.constructor.make) {
-        Log::Warning("Platform bridge: class {} cannot be made, it has static methods only", spec.name);
+NativeClassInfo::Instance Construct(const NativeClassInfo& info, const PlatformArgs& args) {
+    if (!info.constructor.make) {
+        Log::Warning("Platform bridge: class {} cannot be made, it has static methods only", info.name);
         return nullptr;
     }
-    if (!args.Matches(spec.constructor.kinds)) {
-        Log::Warning("Platform bridge: {} is made with {}, not {}", spec.name,
-                     PlatformArgs::Describe(spec.constructor.kinds), PlatformArgs::Describe(args.Kinds()));
+    if (!args.Matches(info.constructor.kinds)) {
+        Log::Warning("Platform bridge: {} is made with {}, not {}", info.name,
+                     PlatformArgs::Describe(info.constructor.kinds), PlatformArgs::Describe(args.Kinds()));
         return nullptr;
     }
     try {
-        NativeClassSpec::Instance instance = spec.constructor.make(args);
-        if (!instance) Log::Warning("Platform bridge: {} made no object", spec.name);
+        NativeClassInfo::Instance instance = info.constructor.make(args);
+        if (!instance) Log::Warning("Platform bridge: {} made no object", info.name);
         return instance;
     } catch (const std::exception& e) {
-        Log::Error("Platform bridge: making {} failed: {}", spec.name, e.what());
+        Log::Error("Platform bridge: making {} failed: {}", info.name, e.what());
         return nullptr;
     }
 }
 
 }  // namespace
 
-void PlatformBridge::Register(const NativeClassSpec& spec) {
-    auto shared = std::make_shared<const NativeClassSpec>(spec);
+void PlatformBridge::Register(const NativeClassInfo& info) {
+    auto shared = std::make_shared<const NativeClassInfo>(info);
     BridgeState& state = State();
     std::lock_guard lock(state.mutex);
-    state.classes[spec.name] = std::move(shared);
+    state.classes[info.name] = std::move(shared);
 }
 
 bool PlatformBridge::HasClass(std::string_view className) { return FindClass(className) != nullptr; }
 
 PlatformObject PlatformBridge::New(std::string_view className, const PlatformArgs& args) {
-    std::shared_ptr<const NativeClassSpec> spec = ClassOrLog(className);
-    if (!spec) return {};
-    NativeClassSpec::Instance instance = Construct(*spec, args);
+    std::shared_ptr<const NativeClassInfo> info = ClassOrLog(className);
+    if (!info) return {};
+    NativeClassInfo::Instance instance = Construct(*info, args);
     if (!instance) return {};
-    return PlatformObject(std::make_shared<internal::NativeCore>(std::move(spec), std::move(instance)));
+    return PlatformObject(std::make_shared<internal::NativeCore>(std::move(info), std::move(instance)));
 }
 
 PlatformObject PlatformBridge::Class(std::string_view className) {
-    std::shared_ptr<const NativeClassSpec> spec = ClassOrLog(className);
-    if (!spec) return {};
-    return PlatformObject(std::make_shared<internal::NativeCore>(std::move(spec), nullptr));
+    std::shared_ptr<const NativeClassInfo> info = ClassOrLog(className);
+    if (!info) return {};
+    return PlatformObject(std::make_shared<internal::NativeCore>(std::move(info), nullptr));
 }
 
 PlatformObject PlatformBridge::CurrentActivity() {
     BridgeState& state = State();
     std::lock_guard lock(state.mutex);
     if (state.activity.IsEmpty()) {
-        auto spec = std::make_shared<NativeClassSpec>();
-        spec->name = "Activity";
+        auto info = std::make_shared<NativeClassInfo>();
+        info->name = "Activity";
         state.activity =
-            PlatformObject(std::make_shared<internal::NativeCore>(std::move(spec), std::make_shared<DesktopActivity>()));
+            PlatformObject(std::make_shared<internal::NativeCore>(std::move(info), std::make_shared<DesktopActivity>()));
     }
     return state.activity;
 }

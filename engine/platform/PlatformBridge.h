@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/platform/NativeClass.h"
-#include "engine/platform/NativeClassSpec.h"
+#include "engine/platform/NativeClassInfo.h"
 #include "engine/platform/PlatformArgs.h"
 #include "engine/platform/PlatformListener.h"
 #include "engine/platform/PlatformObject.h"
@@ -19,7 +19,7 @@ namespace engine {
 class PlatformBridge {
 public:
     // Adds a native class, or replaces the one of the same name.
-    static void Register(const NativeClassSpec& spec);
+    static void Register(const NativeClassInfo& info);
     static bool HasClass(std::string_view className);
 
     // A new instance, or an empty object when there is no such class or constructor for these arguments.

@@ -6,22 +6,22 @@
 
 namespace engine::internal {
 
-NativeCore::NativeCore(std::shared_ptr<const NativeClassSpec> spec, NativeClassSpec::Instance instance)
-    : m_spec(std::move(spec)), m_instance(std::move(instance)) {}
+NativeCore::NativeCore(std::shared_ptr<const NativeClassInfo> info, NativeClassInfo::Instance instance)
+    : m_info(std::move(info)), m_instance(std::move(instance)) {}
 
-std::string NativeCore::ClassName() const { return m_spec->name; }
+std::string NativeCore::ClassName() const { return m_info->name; }
 
 std::optional<PlatformValue> NativeCore::Invoke(std::string_view method, const PlatformArgs& args) {
-    const auto& table = m_instance ? m_spec->methods : m_spec->statics;
+    const auto& table = m_instance ? m_info->methods : m_info->statics;
     const auto found = table.find(method);
     if (found == table.end()) {
-        Log::Warning("Platform bridge: class {} has no {}method {}", m_spec->name, m_instance ? "" : "static ",
+        Log::Warning("Platform bridge: class {} has no {}method {}", m_info->name, m_instance ? "" : "static ",
                      method);
         return std::nullopt;
     }
-    const NativeClassSpec::Method& target = found->second;
+    const NativeClassInfo::Method& target = found->second;
     if (!args.Matches(target.kinds)) {
-        Log::Warning("Platform bridge: {}.{} takes {}, not {}", m_spec->name, method,
+        Log::Warning("Platform bridge: {}.{} takes {}, not {}", m_info->name, method,
                      PlatformArgs::Describe(target.kinds), PlatformArgs::Describe(args.Kinds()));
         return std::nullopt;
     }
@@ -29,7 +29,7 @@ std::optional<PlatformValue> NativeCore::Invoke(std::string_view method, const P
     try {
         return target.run(m_instance.get(), args);
     } catch (const std::exception& e) {
-        Log::Error("Platform bridge: {}.{} failed: {}", m_spec->name, method, e.what());
+        Log::Error("Platform bridge: {}.{} failed: {}", m_info->name, method, e.what());
         return std::nullopt;
     }
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/platform/NativeClassSpec.h"
+#include "engine/platform/NativeClassInfo.h"
 #include "engine/platform/internal/PlatformObjectCore.h"
 
 #include <memory>
@@ -12,14 +12,14 @@ namespace engine::internal {
 class NativeCore : public PlatformObjectCore {
 public:
     // A null instance stands for the class: calls reach its static methods.
-    NativeCore(std::shared_ptr<const NativeClassSpec> spec, NativeClassSpec::Instance instance);
+    NativeCore(std::shared_ptr<const NativeClassInfo> info, NativeClassInfo::Instance instance);
 
     std::string ClassName() const override;
     std::optional<PlatformValue> Invoke(std::string_view method, const PlatformArgs& args) override;
 
 private:
-    std::shared_ptr<const NativeClassSpec> m_spec;
-    NativeClassSpec::Instance m_instance;
+    std::shared_ptr<const NativeClassInfo> m_info;
+    NativeClassInfo::Instance m_instance;
 };
 
 }  // namespace engine::internal

@@ -65,7 +65,7 @@ void RegisterWasher() {
             .Method("Break", {}, [](Washer&, const PlatformArgs&) -> std::int32_t { throw std::runtime_error("pipe burst"); })
             .Static("Version", {}, [](const PlatformArgs&) { return std::int32_t{7}; })
             .Static("Greet", {Kind::String}, [](const PlatformArgs& a) { return "hello " + a.String(0); })
-            .spec());
+            .info());
 }
 
 class PlatformBridgeTest : public ::testing::Test {
@@ -168,7 +168,7 @@ TEST_F(PlatformBridgeTest, ObjectsKeepTheClassTheyWereMadeWithAndTheRunEndsTheRe
     PlatformObject old = PlatformBridge::New("test.Washer", {m_listener.AsObject(), std::int32_t{2}});
     PlatformBridge::Register(NativeClass<Washer>("test.Washer").Static("Version", {}, [](const PlatformArgs&) {
                                  return std::int32_t{8};
-                             }).spec());
+                             }).info());
     EXPECT_EQ(old.CallInt("Gravity", {}), 2);
     EXPECT_EQ(PlatformBridge::Class("test.Washer").CallInt("Version", {}), 8);
     {

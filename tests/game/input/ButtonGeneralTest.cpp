@@ -61,9 +61,9 @@ TEST_F(ButtonGeneralTest, SlidingOffBeforeLiftingShrinksBackWithoutAClick) {
 }
 
 TEST_F(ButtonGeneralTest, DownButtonClicksOnTouchAndPulsesAlongItsCurve) {
-    ButtonSpec spec{.at = kAt, .clickType = CLICK_TYPE::down};
-    spec.touchDownCurve = engine::AnimationCurve({{0.0f, 0.0f}, {0.5f, 0.3f}, {1.0f, 0.0f}});
-    Button& b = Make(spec);
+    ButtonSetup setup{.at = kAt, .clickType = CLICK_TYPE::down};
+    setup.touchDownCurve = engine::AnimationCurve({{0.0f, 0.0f}, {0.5f, 0.3f}, {1.0f, 0.0f}});
+    Button& b = Make(setup);
     b.press->animationCurveKoeff = 0.5f;
     world->Down(0, kAt);
     world->Frame();

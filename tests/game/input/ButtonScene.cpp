@@ -32,16 +32,16 @@ void ButtonScene::TearDown() {
     game::UsefulFeatures::ResetKeptValues();
 }
 
-engine::GameObject* ButtonScene::MakeRoot(const ButtonSpec& spec) {
+engine::GameObject* ButtonScene::MakeRoot(const ButtonSetup& setup) {
     engine::GameObject* root = engine::GameObject::Create("button");
-    root->transform()->SetPosition({spec.at.x, spec.at.y, 0.0f});
+    root->transform()->SetPosition({setup.at.x, setup.at.y, 0.0f});
     auto* box = root->AddComponent<engine::BoxCollider2D>([](engine::BoxCollider2D& b) { b.SetSize({0.4f, 0.4f}); });
     root->AddComponent<game::TouchObject>([&](game::TouchObject& t) {
         t.touchRegType = game::TouchObject::TOUCH_REGESTRATION_TYPE::collider2D;
         t.selfCollider2D = box;
         t.objectEventReceiver = root;
     });
-    if (spec.showHide) {
+    if (setup.showHide) {
         auto* size = root->AddComponent<game::objectSizeGetter>([&](game::objectSizeGetter& o) {
             o.objectType = game::objectSizeGetter::OBJECT_TYPE::boxCollider2D;
             o.list_boxColliders2D.emplace_back(box);
@@ -60,7 +60,7 @@ engine::GameObject* ButtonScene::MakeRoot(const ButtonSpec& spec) {
     return root;
 }
 
-Button& ButtonScene::Build(game::ButtonGeneral* button, const ButtonSpec& spec) {
+Button& ButtonScene::Build(game::ButtonGeneral* button, const ButtonSetup& setup) {
     Button& made = *buttons.emplace_back(std::make_unique<Button>());
     engine::GameObject* root = button->gameObject();
     made.button = button;
@@ -68,19 +68,19 @@ Button& ButtonScene::Build(game::ButtonGeneral* button, const ButtonSpec& spec) 
     made.showHide = root->GetComponent<game::ObjectAnimation>();
     button->script_TouchObject = made.touch;
     button->script_ObjectAnimation = made.showHide;
-    button->clickType = spec.clickType;
+    button->clickType = setup.clickType;
     button->soundTypeTap = game::SOUND_TYPE::button;
-    if (spec.press) {
+    if (setup.press) {
         engine::GameObject* container = engine::GameObject::Create("container", root->transform());
         made.container = container->transform();
-        if (spec.idle) {
+        if (setup.idle) {
             engine::GameObject* idle = engine::GameObject::Create("idle", container->transform());
             made.idle = idle->AddComponent<game::ButtonGeneral_IdleAnimation>(
                 [&](game::ButtonGeneral_IdleAnimation& i) { i.idleTransform = idle->transform(); });
         }
         made.press = container->AddComponent<game::ButtonGeneral_Animation>([&](game::ButtonGeneral_Animation& a) {
             a.containerTransform = container->transform();
-            a.touchDownCurve = spec.touchDownCurve;
+            a.touchDownCurve = setup.touchDownCurve;
             a.script_IdleAnimation = made.idle;
         });
         button->script_Animation = made.press;
@@ -90,7 +90,7 @@ Button& ButtonScene::Build(game::ButtonGeneral* button, const ButtonSpec& spec) 
         made.tapSoundsAtClick = TapSounds();
     };
     button->Init();
-    if (!spec.showHide) world->controller->AddObject(made.touch);
+    if (!setup.showHide) world->controller->AddObject(made.touch);
     world->controller->WaitListOperations();
     return made;
 }

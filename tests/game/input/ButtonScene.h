@@ -18,7 +18,7 @@
 
 namespace button_test {
 
-struct ButtonSpec {
+struct ButtonSetup {
     engine::Vector2 at{0.0f, 0.0f};
     game::CLICK_TYPE clickType = game::CLICK_TYPE::up;
     bool press = true;     // with a press animation
@@ -51,9 +51,9 @@ protected:
     // A button of the given kind, `configure` run on it before its Awake, initialised; one without a
     // show/hide animation is registered as its owner would, and watched from the next frame.
     template <typename T = game::ButtonGeneral, typename Configure>
-    Button& Make(const ButtonSpec& spec, Configure&& configure);
-    Button& Make(const ButtonSpec& spec) {
-        return Make(spec, [](game::ButtonGeneral&) {});
+    Button& Make(const ButtonSetup& setup, Configure&& configure);
+    Button& Make(const ButtonSetup& setup) {
+        return Make(setup, [](game::ButtonGeneral&) {});
     }
     // A finger down on the point in one frame and up in the next.
     void Tap(engine::Vector2 at);
@@ -65,14 +65,14 @@ protected:
     std::vector<std::unique_ptr<Button>> buttons;
 
 private:
-    Button& Build(game::ButtonGeneral* button, const ButtonSpec& spec);
-    engine::GameObject* MakeRoot(const ButtonSpec& spec);
+    Button& Build(game::ButtonGeneral* button, const ButtonSetup& setup);
+    engine::GameObject* MakeRoot(const ButtonSetup& setup);
 };
 
 template <typename T, typename Configure>
-Button& ButtonScene::Make(const ButtonSpec& spec, Configure&& configure) {
-    engine::GameObject* root = MakeRoot(spec);
-    return Build(root->AddComponent<T>(std::forward<Configure>(configure)), spec);
+Button& ButtonScene::Make(const ButtonSetup& setup, Configure&& configure) {
+    engine::GameObject* root = MakeRoot(setup);
+    return Build(root->AddComponent<T>(std::forward<Configure>(configure)), setup);
 }
 
 }  // namespace button_test

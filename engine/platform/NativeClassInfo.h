@@ -13,7 +13,7 @@ namespace engine {
 
 // A desktop native class as the platform bridge's registry holds it: its name, its constructor and its
 // methods by name, each with the argument kinds it takes. Untyped; plugins build one with NativeClass<T>.
-struct NativeClassSpec {
+struct NativeClassInfo {
     using Kinds = std::vector<PlatformValue::Kind>;
     // The instance a constructor made; methods receive it back as `self` (null for static methods).
     using Instance = std::shared_ptr<void>;
