@@ -36,13 +36,15 @@ struct Entered {
 
 namespace {
 
+Collider2D* ColliderOf(b2Fixture* f) { return reinterpret_cast<Collider2D*>(f->GetUserData().pointer); }
+
 // Only a pair with a trigger in it is ever reported, so the world need not track any other: colliders
 // that are only touched (buttons, tools) then cost nothing per step however close they stand.
 class TriggerPairsOnly final : public b2ContactFilter {
 public:
     bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
-        auto* x = reinterpret_cast<Collider2D*>(a->GetUserData().pointer);
-        auto* y = reinterpret_cast<Collider2D*>(b->GetUserData().pointer);
+        const Collider2D* x = ColliderOf(a);
+        const Collider2D* y = ColliderOf(b);
         return x != y && (x->isTrigger() || y->isTrigger());
     }
 };
@@ -69,8 +71,6 @@ struct Physics2D::State {
 Physics2D::State& Physics2D::S() { return EngineContext::Get<State>(); }
 
 namespace {
-
-Collider2D* ColliderOf(b2Fixture* f) { return reinterpret_cast<Collider2D*>(f->GetUserData().pointer); }
 
 Pair MakePair(Collider2D* x, Collider2D* y) { return x < y ? Pair{x, y} : Pair{y, x}; }
 
